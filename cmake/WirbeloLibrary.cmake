@@ -1,0 +1,21 @@
+# wirbelo_library(<name> [DIR <folder>] LIBS <libs...>)
+# A static library made of every .cpp/.h in its folder (no subfolders), so
+# adding a file needs no CMake edit. Include paths are relative to src/.
+# A folder without any .cpp yet gives an interface library.
+function(wirbelo_library name)
+  cmake_parse_arguments(L "" "DIR" "LIBS" ${ARGN})
+  if(NOT L_DIR)
+    set(L_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB cpp_sources CONFIGURE_DEPENDS ${L_DIR}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${L_DIR}/*.h)
+  if(cpp_sources)
+    add_library(${name} STATIC ${cpp_sources} ${headers})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${L_LIBS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${L_LIBS})
+  endif()
+endfunction()
