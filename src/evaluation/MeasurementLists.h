@@ -1,0 +1,68 @@
+#pragma once
+// The measurement lists of the four list panels. Each builder takes the rows
+// of the measurement query in order (newest first), evaluates every row once
+// and returns the list rows, which row is current afterwards and that row's
+// evaluated state.
+
+#include "acquisition/MeasurementState.h"
+#include "evaluation/ListRow.h"
+#include "evaluation/StoredMeasurement.h"
+#include "settings/AppSettings.h"
+
+#include <QLocale>
+#include <QStringList>
+#include <vector>
+
+struct ListBuildResult {
+    std::vector<ListRow> rows;
+    // Index into the input rows of the measurement current after the build
+    // (-1 when there are no input rows).
+    int currentIndex = -1;
+    // The evaluated state of that measurement (reset when there is none).
+    MeasurementState state;
+    // Index of the selected list row after the build (-1: none selected).
+    int selectedRow = -1;
+    // NTG list: the selected row is a series ("..."), so its jump list is shown.
+    bool showDetails = false;
+};
+
+class MeasurementLists {
+public:
+    MeasurementLists(const AppSettings &settings, const QLocale &locale)
+        : m_settings(settings), m_locale(locale) {}
+
+    // Wirbelo list (rows with Nummer 1). The last row stays current.
+    ListBuildResult ListView4(const std::vector<StoredMeasurement> &rows, int currentMode) const;
+    // NTG list (Nummer 2, 3, 6). The first list row is selected and current.
+    ListBuildResult ListView2(const std::vector<StoredMeasurement> &rows, int currentMode) const;
+    // Sideways list (Nummer 4). The first list row is selected and current.
+    ListBuildResult ListView5(const std::vector<StoredMeasurement> &rows, int currentMode) const;
+    // CMJ list (Nummer 5). The last row stays current.
+    ListBuildResult CMJListView(const std::vector<StoredMeasurement> &rows, int currentMode) const;
+
+    // Single rows from an evaluated state.
+    ListRow wirbeloRow(const StoredMeasurement &row, const MeasurementState &s) const;
+    ListRow ntgRow(const StoredMeasurement &row, const MeasurementState &s, int runningNumber) const;
+    ListRow sidewaysRow(const StoredMeasurement &row, const MeasurementState &s, int runningNumber) const;
+    ListRow cmjRow(const StoredMeasurement &row, const MeasurementState &s, int runningNumber) const;
+
+    // Sub-items 2 to 7 of an NTG row of a single jump (Nummer 2) from its state.
+    QStringList ntgSingleJumpValues(const MeasurementState &s) const;
+
+    // Date texts: short date, long time (without a time-zone name), both.
+    QString dateText(const QDateTime &d) const;
+    QString timeText(const QDateTime &d) const;
+    QString dateTimeText(const QDateTime &d) const;
+
+private:
+    const AppSettings &m_settings;
+    QLocale m_locale;
+};
+
+// The three means of sideways jumping in milliseconds.
+struct SidewaysMeans {
+    double links = 0;
+    double rechts = 0;
+    double flug = 0;
+};
+SidewaysMeans sidewaysMeans(const MeasurementState &s);
