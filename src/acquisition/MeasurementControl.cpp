@@ -1,0 +1,350 @@
+#include "acquisition/MeasurementControl.h"
+
+#include <QDateTime>
+
+namespace {
+
+// "mm:ss" of whole seconds; the time display of the main window.
+QString minutesSeconds(int seconds)
+{
+    if (seconds < 0)
+        seconds = 0;
+    return QString::asprintf("%02d:%02d", seconds / 60, seconds % 60);
+}
+
+QString twoDigits(int n)
+{
+    return QString::asprintf("%02d", n);
+}
+
+} // namespace
+
+MeasurementControl::MeasurementControl(AppSettings &settings, MeasurementControlLink &link,
+                                       MeasurementControlDecoder &decoder,
+                                       MeasurementControlView &view, QObject *parent)
+    : QObject(parent), m_settings(settings), m_link(link), m_decoder(decoder), m_view(view)
+{
+    m_timer1.setInterval(4000);
+    m_timer2.setInterval(100);
+    connect(&m_timer2, &QTimer::timeout, this, &MeasurementControl::Timer2_HiTimer);
+    connect(&m_timer1, &QTimer::timeout, this, &MeasurementControl::Timer1Timer);
+}
+
+const QString &MeasurementControl::startCaption()
+{
+    static const QString text = tr("Messung starten");
+    return text;
+}
+
+const QString &MeasurementControl::stopCaption()
+{
+    static const QString text = tr("Messung stoppen");
+    return text;
+}
+
+QString MeasurementControl::portErrorText()
+{
+    return tr("Ein Fehler in der Kommunikation ist aufgetreten!") + QStringLiteral("\n\r")
+        + tr("Bitte Kabel und Treiber überprüfen.");
+}
+
+QString MeasurementControl::startConditionsText()
+{
+    return tr("Startbedingungen sind nicht erfüllt !");
+}
+
+void MeasurementControl::applyAbbruchT()
+{
+    m_timer1.setInterval(m_settings.AbbruchT * 1000);
+}
+
+bool MeasurementControl::openPort()
+{
+    return m_link.open(m_settings.ComPort);
+}
+
+void MeasurementControl::SpeedButton1Click()
+{
+    m_tickCount = 0;
+    if (!m_timer2.isActive()) {
+        while (!openPort()) {
+            if (!m_view.askRetryPort(portErrorText()))
+                return;
+        }
+    }
+    if (!m_running)
+        startMeasurement();
+    else
+        stopMeasurement();
+}
+
+void MeasurementControl::startMeasurement()
+{
+    // Every measurement counts its own time, so "Reserve1" never carries the
+    // passes of the measurement before it.
+    m_elapsedTenths = 0;
+    switch (CurrentMode()) {
+    case 1: startWirbelo(); break;
+    case 4: startSideways(); break;
+    case 5: startCmj(); break;
+    default: startJumps(); break;
+    }
+}
+
+void MeasurementControl::stopMeasurement()
+{
+    switch (CurrentMode()) {
+    case 1: stopWirbelo(); break;
+    case 4: stopSideways(); break;
+    case 5: stopCmj(); break;
+    default: stopJumps(); break;
+    }
+}
+
+void MeasurementControl::startWirbelo()
+{
+    m_view.showContactLabels();
+    m_view.ClearQuery2();
+    m_decoder.setCountdown(m_settings.CountDown);
+    m_countdownBeepDone = false;
+    m_view.setTimeRed(true);
+    m_view.setTimeText(minutesSeconds(m_decoder.countdown()));
+    m_link.rxFlush();
+    m_link.txFlush();
+    m_running = true;
+    m_view.setStartButtonRunning(true);
+    m_view.showContactLabels();
+    m_elapsedTenths = 0;
+    m_view.showPanel(MeasurementControlView::Panel::Wirbelo);
+    m_decoder.makeAllClear();
+    m_view.setAthleteGridEnabled(false);
+    m_timer2.start(100);
+    m_startTimeMs = QDateTime::currentMSecsSinceEpoch();
+    m_link.sendCommand('S', '0');
+}
+
+void MeasurementControl::stopWirbelo()
+{
+    m_view.setAthleteGridEnabled(true);
+    m_timer2.stop();
+    m_view.playHBeep();
+    m_link.sendCommand('Q', '0');
+    m_link.close();
+    m_running = false;
+    m_view.setStartButtonRunning(false);
+    m_view.showContactLabels();
+    m_view.setTimeText(QStringLiteral("00:00"));
+    // A measurement stopped during the countdown is not stored.
+    if (10 * m_decoder.countdown() < m_elapsedTenths)
+        store();
+    m_view.setTimeRed(false);
+    m_view.selectFirstWirbeloRow();
+    m_view.setWirbeloPagesEnabled(true);
+}
+
+void MeasurementControl::startJumps()
+{
+    m_view.setAthleteGridEnabled(false);
+    m_view.trace(QStringLiteral("Messung An"));
+    m_view.ClearQuery2();
+    m_countdownBeepDone = true;
+    m_running = true;
+    m_view.showPanel(MeasurementControlView::Panel::NTG);
+    m_decoder.makeAllClear();
+    m_view.trace(QStringLiteral("Messung All Clear"));
+    m_view.setStartButtonRunning(true);
+    m_link.rxFlush();
+    m_link.sendCommand('S', '0');
+    m_view.trace(QStringLiteral("Messung Starten"));
+    m_timer2.start(100);
+    m_view.trace(QStringLiteral("Messung An Fertsch"));
+    m_view.ShowMehrMessung();
+    m_view.trace(QStringLiteral("ShowMehrMessung fertsch"));
+}
+
+void MeasurementControl::stopJumps()
+{
+    m_timer1.stop();
+    m_timer2.stop();
+    m_link.sendCommand('Q', '0');
+    m_link.close();
+    m_view.trace(QStringLiteral("Messung Aus"));
+    m_running = false;
+    m_view.setStartButtonRunning(false);
+    store();
+    m_view.setTimeText(minutesSeconds(0));
+    m_view.setAthleteGridEnabled(true);
+}
+
+void MeasurementControl::startSideways()
+{
+    m_decoder.setFalscherStart(false);
+    m_view.setAthleteGridEnabled(false);
+    m_view.trace(QStringLiteral("Messung An Seitlich"));
+    m_view.showPanel(MeasurementControlView::Panel::Seitlich);
+    m_link.rxFlush();
+    m_link.txFlush();
+    m_running = true;
+    m_view.setStartButtonRunning(true);
+    m_view.showContactLabels();
+    m_view.ClearQuery2();
+    m_decoder.makeAllClear();
+    m_link.sendCommand('S', '0');
+    m_view.trace(QStringLiteral("Messung Starten"));
+    m_timer2.start(100);
+    m_view.trace(QStringLiteral("Messung An Fertsch"));
+}
+
+void MeasurementControl::stopSideways()
+{
+    m_timer1.stop();
+    m_timer2.stop();
+    m_link.sendCommand('Q', '0');
+    m_link.close();
+    m_view.trace(QStringLiteral("Messung Aus"));
+    m_running = false;
+    m_view.setStartButtonRunning(false);
+    if (m_decoder.falscherStart())
+        m_view.showMessage(startConditionsText());
+    else
+        store();
+    m_view.setTimeText(QStringLiteral("00:00"));
+    m_view.setAthleteGridEnabled(true);
+}
+
+void MeasurementControl::startCmj()
+{
+    m_view.setAthleteGridEnabled(false);
+    m_view.trace(QStringLiteral("Messung An"));
+    m_view.ClearQuery2();
+    m_running = true;
+    m_view.setStartButtonRunning(true);
+    m_view.showPanel(MeasurementControlView::Panel::CMJ);
+    m_decoder.makeAllClear();
+    m_link.rxFlush();
+    m_link.txFlush();
+    m_view.trace(QStringLiteral("Messung All Clear"));
+    m_link.sendCommand('S', '0');
+    m_view.trace(QStringLiteral("Messung Starten"));
+    m_timer2.start(100);
+}
+
+void MeasurementControl::stopCmj()
+{
+    m_timer2.stop();
+    m_link.sendCommand('Q', '0');
+    m_link.close();
+    m_view.trace(QStringLiteral("Messung Aus"));
+    m_running = false;
+    m_view.setStartButtonRunning(false);
+    if (m_decoder.cmjStartViolated())
+        m_view.showMessage(startConditionsText());
+    else if (m_decoder.cmjDone())
+        store();
+    m_view.setTimeText(QStringLiteral("00:00"));
+    m_view.setAthleteGridEnabled(true);
+}
+
+void MeasurementControl::store()
+{
+    m_view.InsertDataIntoTable();
+}
+
+void MeasurementControl::Timer1Timer()
+{
+    m_timer1.stop();
+    if (m_running)
+        SpeedButton1Click();
+}
+
+void MeasurementControl::Timer2_HiTimer()
+{
+    if (!m_timer2.isActive())
+        return;
+    try {
+        ++m_elapsedTenths;
+        const int counted = CurrentMode() == 4 ? m_decoder.richtigeKontakte() : m_decoder.kontaktAnzahl();
+        m_view.setContactCount(twoDigits(counted));
+        if (m_settings.TonAn && !m_countdownBeepDone && m_tickCount + 3 == m_decoder.countdown()) {
+            m_countdownBeepDone = true;
+            m_view.playBeep();
+        }
+        m_link.readFrames([this] { return m_timer2.isActive(); },
+                          [this](const _Timer &r) { handleRecord(r); });
+    } catch (...) {
+        // Any fault of a pass, and the silent abort of an automatic end,
+        // stops the measurement in order; nothing is shown.
+        m_link.rxFlush();
+        if (m_running)
+            SpeedButton1Click();
+    }
+}
+
+void MeasurementControl::handleRecord(const _Timer &sent)
+{
+    if (TimerRecord::isTick(sent))
+        handleTick();
+    else
+        handleEvent(sent);
+}
+
+void MeasurementControl::handleEvent(_Timer record)
+{
+    record.Port = TimerRecord::reducePort(record.Port);
+    m_decoder.insertLive(record);
+    m_view.liveEventDecoded();
+    const int mode = CurrentMode();
+    if (mode == 2 || mode == 3 || mode == 6) {
+        if (!m_settings.EinzelMessung || mode == 6)
+            m_timer1.start(); // the full quiet time runs from this event
+        const int rows = m_view.InsertNewDataIntoListView();
+        if (m_running && m_settings.EinzelMessung && mode != 6 && m_decoder.supportPhaseCount() == 2) {
+            SpeedButton1Click();
+            m_view.singleJumpEnded();
+            return;
+        }
+        if (mode == 6 && m_settings.hoppingOptionOn() && rows - 4 >= m_settings.HoppingCount)
+            SpeedButton1Click();
+    }
+}
+
+void MeasurementControl::handleTick()
+{
+    const int mode = CurrentMode();
+    const int c = m_decoder.countdown();
+    if (mode == 1) {
+        const int k = m_tickCount;
+        if (c - 1 > k) {
+            m_view.setTimeRed(true);
+            m_view.setTimeText(minutesSeconds(c - 1 - k));
+        } else {
+            m_view.setTimeRed(false);
+            m_view.setTimeText(minutesSeconds(k - (c - 1)));
+        }
+    }
+
+    if (mode == 4) {
+        if (m_decoder.messungGestartet())
+            ++m_tickCount;
+    } else {
+        ++m_tickCount;
+        m_elapsedTenths = 10 * m_tickCount;
+    }
+
+    if (mode == 1 && m_tickCount == c + m_settings.Sekunden) {
+        m_elapsedTenths = 10 * m_tickCount;
+        m_view.wirbeloExerciseEnded();
+        throw Abort{};
+    }
+    if (mode == 4 && (m_tickCount == m_settings.SekundenSeit || m_decoder.falscherStart())) {
+        m_elapsedTenths = 10 * m_tickCount;
+        m_view.playHBeep();
+        throw Abort{};
+    }
+    if (mode == 5 && (m_decoder.cmjStartViolated() || m_decoder.cmjDone()))
+        throw Abort{};
+    if (mode == 4) {
+        m_view.setTimeRed(false);
+        m_view.setTimeText(minutesSeconds(m_tickCount));
+    }
+}

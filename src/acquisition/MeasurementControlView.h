@@ -1,0 +1,57 @@
+#pragma once
+// The screen and the stores as the measurement control sees them. The main
+// window implements this; tests implement it with a recorder.
+
+#include <QString>
+
+class MeasurementControlView {
+public:
+    enum class Panel { Wirbelo, NTG, Seitlich, CMJ };
+
+    virtual ~MeasurementControlView() = default;
+
+    // Port error box with OK and Cancel; true means "try again".
+    virtual bool askRetryPort(const QString &text) = 0;
+    // Plain message box ("Startbedingungen sind nicht erfüllt !").
+    virtual void showMessage(const QString &text) = 0;
+
+    // SpeedButton1: caption "Messung stoppen" and red font while running,
+    // "Messung starten" and green font while idle.
+    virtual void setStartButtonRunning(bool running) = 0;
+    // LMDLabel1.
+    virtual void setTimeText(const QString &text) = 0;
+    virtual void setTimeRed(bool red) = 0;
+    // Label23 and its caption Label21.
+    virtual void setContactCount(const QString &text) = 0;
+    virtual void showContactLabels() = 0;
+    // DBGrid1.
+    virtual void setAthleteGridEnabled(bool enabled) = 0;
+    // Makes the mode's result panel visible; for the Wirbelo pages also
+    // selects the first page and disables them while the measurement runs.
+    virtual void showPanel(Panel panel) = 0;
+    virtual void setWirbeloPagesEnabled(bool enabled) = 0;
+    // Selects the first row of the Wirbelo list when it has one.
+    virtual void selectFirstWirbeloRow() = 0;
+
+    // Reloads the measurement list in its reset variant.
+    virtual void ClearQuery2() = 0;
+    // Shows the jump list panel and builds the (still empty) jump list.
+    virtual void ShowMehrMessung() = 0;
+    // Rebuilds the jump list from the live support phases; answers its row count.
+    virtual int InsertNewDataIntoListView() = 0;
+    // Stores the measurement just recorded. Reports its own failures.
+    virtual void InsertDataIntoTable() = 0;
+
+    virtual void playBeep() = 0;
+    virtual void playHBeep() = 0;
+
+    // Full-screen windows: the end of a mode-1 exercise, and the result of a
+    // single jump. Nothing to do when none is showing.
+    virtual void wirbeloExerciseEnded() {}
+    virtual void singleJumpEnded() {}
+    // A live event was decoded (full-screen windows follow the counts).
+    virtual void liveEventDecoded() {}
+
+    // Debugger trace lines of the measurement sequence.
+    virtual void trace(const QString &) {}
+};

@@ -1,0 +1,90 @@
+#include "app/ListViewSetup.h"
+
+#include "app/AppFonts.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTreeWidget>
+
+namespace ListViewSetup {
+
+static const char *const alignmentsProperty = "wirbeloAlignments";
+
+void setup(QTreeWidget *list, const QString &name, const QList<ListColumn> &columns,
+           int fontPixels, bool gridLines)
+{
+    list->setObjectName(name);
+    list->setFont(AppFonts::tahoma(fontPixels));
+    list->setRootIsDecorated(false);
+    list->setItemsExpandable(false);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSortingEnabled(false);
+    list->setColumnCount(int(columns.size()));
+    if (gridLines) {
+        list->setStyleSheet(QStringLiteral(
+            "QTreeView::item { border-right: 1px solid #d8d8d8; border-bottom: 1px solid #d8d8d8; }"));
+    }
+
+    QStringList captions;
+    QList<int> alignments;
+    for (const ListColumn &c : columns) {
+        captions << c.caption;
+        alignments << int(c.alignment);
+    }
+    list->setHeaderLabels(captions);
+    list->setProperty(alignmentsProperty, QVariant::fromValue(alignments));
+
+    QHeaderView *header = list->header();
+    header->setStretchLastSection(false);
+    header->setSectionsMovable(false);
+    header->setMinimumSectionSize(0);
+    const QFontMetrics fm(list->font());
+    for (int i = 0; i < columns.size(); ++i) {
+        const ListColumn &c = columns[i];
+        list->headerItem()->setTextAlignment(i, c.alignment | Qt::AlignVCenter);
+        if (c.width == 0) {
+            list->setColumnHidden(i, true);
+        } else if (c.width > 0) {
+            list->setColumnWidth(i, c.width);
+        } else {
+            list->setColumnWidth(i, fm.horizontalAdvance(c.caption) + 16);
+        }
+        if (c.fillsRest)
+            header->setSectionResizeMode(i, QHeaderView::Stretch);
+    }
+}
+
+void fitToSamples(QTreeWidget *list, const QMap<int, QString> &samples, int extra)
+{
+    const QFontMetrics fm(list->font());
+    for (auto it = samples.cbegin(); it != samples.cend(); ++it) {
+        if (it.key() < list->columnCount() && !list->isColumnHidden(it.key()))
+            list->setColumnWidth(it.key(), fm.horizontalAdvance(it.value()) + extra);
+    }
+}
+
+void addRow(QTreeWidget *list, const QStringList &texts)
+{
+    const QList<int> alignments = list->property(alignmentsProperty).value<QList<int>>();
+    auto *item = new QTreeWidgetItem(list);
+    for (int i = 0; i < texts.size(); ++i) {
+        item->setText(i, texts[i]);
+        if (i < alignments.size())
+            item->setTextAlignment(i, Qt::Alignment(alignments[i]) | Qt::AlignVCenter);
+    }
+}
+
+void fill(QTreeWidget *list, const QList<QStringList> &rows)
+{
+    list->setUpdatesEnabled(false);
+    list->clear();
+    for (const QStringList &row : rows)
+        addRow(list, row);
+    list->setUpdatesEnabled(true);
+}
+
+} // namespace ListViewSetup

@@ -1,0 +1,44 @@
+#pragma once
+// The two acoustic signals of a measurement: "beep.wav" (countdown) and
+// "HBeep.wav" (end, take-off, landing). Both are loaded once from the
+// program's folder and played asynchronously, only while "TonAn" is on.
+// A missing file or a machine without audio output leaves that signal
+// silent; the program runs on without it.
+
+#include <QObject>
+#include <QString>
+
+class QSoundEffect;
+
+class SoundSignals : public QObject {
+    Q_OBJECT
+public:
+    explicit SoundSignals(QObject *parent = nullptr);
+
+    // Loads both files from folder; answers which of them were found.
+    void load(const QString &folder);
+    bool beepLoaded() const { return m_beepFound; }
+    bool hBeepLoaded() const { return m_hBeepFound; }
+
+    void setEnabled(bool on) { m_enabled = on; }
+    bool enabled() const { return m_enabled; }
+
+    void playBeep();
+    void playHBeep();
+
+    // Number of signals requested while enabled (played or not); lets the
+    // window tests check the signal rules on machines without audio.
+    int beepCount() const { return m_beepCount; }
+    int hBeepCount() const { return m_hBeepCount; }
+
+    void unload();
+
+private:
+    QSoundEffect *m_beep = nullptr;
+    QSoundEffect *m_hBeep = nullptr;
+    bool m_beepFound = false;
+    bool m_hBeepFound = false;
+    bool m_enabled = true;
+    int m_beepCount = 0;
+    int m_hBeepCount = 0;
+};
