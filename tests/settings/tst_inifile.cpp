@@ -1,6 +1,7 @@
 #include "settings/Cp1252Codec.h"
 #include "settings/IniFile.h"
 
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -9,6 +10,7 @@ class TestIniFile : public QObject {
 private slots:
     void cp1252EveryByteRoundTrips();
     void cp1252MapsTheHighControlsAndUmlauts();
+    void cp1252AgreesWithSystemConverter();
     void lookup_data();
     void lookup();
     void codePageDetection_data();
@@ -37,6 +39,17 @@ void TestIniFile::cp1252MapsTheHighControlsAndUmlauts()
     QCOMPARE(*Cp1252Codec::encode(QStringLiteral("Müller – 5 €")), QByteArray("M\xFCller \x96 5 \x80"));
     QVERIFY(!Cp1252Codec::canEncode(QStringLiteral("Łódź")));
     QVERIFY(!Cp1252Codec::encode(QStringLiteral("日本")).has_value());
+}
+
+void TestIniFile::cp1252AgreesWithSystemConverter()
+{
+    QStringDecoder system("windows-1252");
+    if (!system.isValid())
+        QSKIP("Qt was built without a Windows-1252 converter");
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray byte(1, static_cast<char>(b));
+        QCOMPARE(Cp1252Codec::decode(byte), system.decode(byte));
+    }
 }
 
 void TestIniFile::lookup_data()
