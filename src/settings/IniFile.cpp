@@ -58,7 +58,12 @@ IniFile IniFile::fromBytes(const QByteArray &bytes)
     IniFile ini;
     QByteArray body = bytes;
     QString text;
-    if (body.startsWith("\xEF\xBB\xBF")) {
+    if (body.startsWith("\xFF\xFE")) {
+        // Saved as "Unicode" by a Windows editor; the profile functions read that too.
+        QStringDecoder utf16(QStringConverter::Utf16LE);
+        text = utf16.decode(body.mid(2));
+        ini.m_utf8Source = true;
+    } else if (body.startsWith("\xEF\xBB\xBF")) {
         body.remove(0, 3);
         text = QString::fromUtf8(body);
         ini.m_utf8Source = true;

@@ -11,8 +11,8 @@
 //   a new key goes after the last non-blank line of its section; a new section
 //   is appended at the end after one blank line.
 // - Code page: a file that is valid UTF-8 and holds non-ASCII text (or starts
-//   with a UTF-8 byte-order mark) is read as UTF-8, anything else as
-//   Windows-1252. Writing uses Windows-1252 whenever the whole text fits, so
+//   with a UTF-8 byte-order mark) is read as UTF-8, a file with the UTF-16
+//   byte-order mark as UTF-16, anything else as Windows-1252. Writing uses Windows-1252 whenever the whole text fits, so
 //   the file stays readable by older Windows installations, and UTF-8 without
 //   a byte-order mark only for text the code page cannot hold.
 // - Line ends: those of the file read (CRLF or LF); a new file gets CRLF.
@@ -42,6 +42,7 @@ public:
     bool hasSection(const QString &section) const;
     QStringList keys(const QString &section) const; // in file order
 
+    // True when the file was read as Unicode (UTF-8 or UTF-16), not Windows-1252.
     bool isUtf8Source() const { return m_utf8Source; }
 
 private:

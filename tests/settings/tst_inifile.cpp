@@ -2,6 +2,7 @@
 #include "settings/IniFile.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -114,6 +115,10 @@ void TestIniFile::codePageDetection_data()
     QTest::newRow("utf8 beyond cp1252 stays utf8")
         << QByteArray("[S]\r\nBemerkung=\xC5\x81\xC3\xB3\x64\xC5\xBA\r\n") << QStringLiteral("Łódź") << true
         << QByteArray("[S]\r\nBemerkung=\xC5\x81\xC3\xB3\x64\xC5\xBA\r\n");
+    QStringEncoder toUtf16(QStringConverter::Utf16LE);
+    const QByteArray utf16 = QByteArray("\xFF\xFE") + QByteArray(toUtf16(u"[S]\r\nBemerkung=\u00FC\r\n"));
+    QTest::newRow("utf16 from a Windows editor")
+        << utf16 << QString(QChar(0xFC)) << true << QByteArray("[S]\r\nBemerkung=\xFC\r\n");
     QTest::newRow("ascii") << QByteArray("[S]\r\nBemerkung=abc") << QStringLiteral("abc") << false
                            << QByteArray("[S]\r\nBemerkung=abc\r\n");
 }
