@@ -1,0 +1,378 @@
+#include "storage/DataCursor.h"
+
+#include "storage/DatabaseError.h"
+#include "storage/TDataModule1.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+QStringList parameterNames(const QString &sql)
+{
+    static const QRegularExpression re(QStringLiteral(":([A-Za-z_][A-Za-z0-9_]*)"));
+    QStringList names;
+    auto it = re.globalMatch(sql);
+    while (it.hasNext())
+        names.append(it.next().captured(1));
+    return names;
+}
+} // namespace
+
+DataCursor::DataCursor(TDataModule1 &owner, QString name)
+    : m_owner(owner), m_name(std::move(name))
+{
+    SQL.setOnChange([this] { Close(); });
+}
+
+void DataCursor::setCalculatedFields(const QStringList &names)
+{
+    m_calcFields = names;
+}
+
+void DataCursor::setUpdateStatements(const UpdateStatements &statements)
+{
+    m_updates = statements;
+    m_hasUpdates = true;
+}
+
+void DataCursor::requireActive(const char *operation) const
+{
+    if (!Active())
+        throw DatabaseError(QStringLiteral("%1: Operation nicht möglich, die Abfrage ist geschlossen (%2).")
+                                .arg(m_name, QString::fromLatin1(operation)));
+}
+
+void DataCursor::Open()
+{
+    if (Active())
+        return;
+    m_owner.Connect();
+    QSqlQuery q(m_owner.database());
+    q.setForwardOnly(true);
+    if (!q.exec(SQL.text()))
+        m_owner.fail(q.lastError());
+    const QSqlRecord rec = q.record();
+    QStringList names;
+    for (int i = 0; i < rec.count(); ++i)
+        names.append(rec.fieldName(i));
+    QList<QList<QVariant>> rows;
+    const int n = rec.count();
+    while (q.next()) {
+        QList<QVariant> row;
+        row.reserve(n + m_calcFields.size());
+        for (int i = 0; i < n; ++i)
+            row.append(q.value(i));
+        rows.append(std::move(row));
+    }
+    if (q.lastError().isValid())
+        m_owner.fail(q.lastError());
+    q.finish();
+    setRows(names, std::move(rows));
+    m_state = State::Browse;
+    for (int r = 0; r < m_rows.size(); ++r)
+        computeCalcFields(r);
+    m_current = m_rows.isEmpty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_rows.isEmpty();
+    scrolled();
+}
+
+void DataCursor::OpenStructure()
+{
+    Close();
+    m_owner.Connect();
+    QSqlQuery q(m_owner.database());
+    q.setForwardOnly(true);
+    if (!q.exec(SQL.text()))
+        m_owner.fail(q.lastError());
+    const QSqlRecord rec = q.record();
+    QStringList names;
+    for (int i = 0; i < rec.count(); ++i)
+        names.append(rec.fieldName(i));
+    q.finish();
+    setRows(names, {});
+    m_state = State::Browse;
+    m_current = -1;
+    m_bof = m_eof = true;
+}
+
+void DataCursor::setRows(const QStringList &names, QList<QList<QVariant>> rows)
+{
+    m_fieldNames = names;
+    m_fieldNames.append(m_calcFields);
+    m_fieldIndex.clear();
+    for (int i = 0; i < m_fieldNames.size(); ++i) {
+        const QString key = m_fieldNames.at(i).toUpper();
+        if (!m_fieldIndex.contains(key))
+            m_fieldIndex.insert(key, i);
+    }
+    const int width = int(m_fieldNames.size());
+    for (auto &row : rows)
+        row.resize(width);
+    m_rows = std::move(rows);
+}
+
+void DataCursor::Close()
+{
+    m_state = State::Inactive;
+    m_rows.clear();
+    m_buffer.clear();
+    m_current = -1;
+    m_eof = m_bof = true;
+}
+
+void DataCursor::computeCalcFields(int row)
+{
+    if (m_calcFields.isEmpty())
+        return;
+    OnCalcFields.run(*this, row);
+}
+
+void DataCursor::scrolled()
+{
+    AfterScroll.run();
+}
+
+void DataCursor::First()
+{
+    requireActive("First");
+    m_current = m_rows.isEmpty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_rows.isEmpty();
+    scrolled();
+}
+
+void DataCursor::Last()
+{
+    requireActive("Last");
+    m_current = int(m_rows.size()) - 1;
+    m_eof = true;
+    m_bof = m_rows.isEmpty();
+    scrolled();
+}
+
+void DataCursor::Next()
+{
+    requireActive("Next");
+    if (m_rows.isEmpty() || m_current >= m_rows.size() - 1) {
+        m_eof = true;
+        return;
+    }
+    ++m_current;
+    m_bof = false;
+    m_eof = false;
+    scrolled();
+}
+
+void DataCursor::Prior()
+{
+    requireActive("Prior");
+    if (m_current <= 0) {
+        m_bof = true;
+        return;
+    }
+    --m_current;
+    m_bof = false;
+    m_eof = false;
+    scrolled();
+}
+
+int DataCursor::fieldIndex(const QString &field) const
+{
+    return m_fieldIndex.value(field.toUpper(), -1);
+}
+
+int DataCursor::requireField(const QString &field) const
+{
+    const int i = fieldIndex(field);
+    if (i < 0)
+        throw DatabaseError(QStringLiteral("%1: Feld '%2' nicht gefunden.").arg(m_name, field));
+    return i;
+}
+
+bool DataCursor::HasField(const QString &field) const
+{
+    return fieldIndex(field) >= 0;
+}
+
+FieldValue DataCursor::FieldByName(const QString &field) const
+{
+    const int i = requireField(field);
+    if (m_state == State::Insert || m_state == State::Edit)
+        return FieldValue(m_buffer.value(i));
+    if (m_current < 0)
+        return FieldValue();
+    return FieldValue(m_rows.at(m_current).at(i));
+}
+
+FieldValue DataCursor::valueAt(int row, const QString &field) const
+{
+    const int i = requireField(field);
+    if (row < 0 || row >= m_rows.size())
+        return FieldValue();
+    return FieldValue(m_rows.at(row).at(i));
+}
+
+void DataCursor::setCalcValue(int row, const QString &field, const QVariant &value)
+{
+    const int i = requireField(field);
+    if (row >= 0 && row < m_rows.size())
+        m_rows[row][i] = value;
+}
+
+bool DataCursor::Locate(const QString &field, const QVariant &value)
+{
+    requireActive("Locate");
+    const int i = requireField(field);
+    for (int r = 0; r < m_rows.size(); ++r) {
+        const QVariant &v = m_rows.at(r).at(i);
+        if (v.isNull())
+            continue;
+        const bool equal = (value.typeId() == QMetaType::QString || v.typeId() == QMetaType::QString)
+                               ? v.toString() == value.toString()
+                               : v == value || v.toLongLong() == value.toLongLong();
+        if (equal) {
+            m_current = r;
+            m_bof = m_eof = false;
+            scrolled();
+            return true;
+        }
+    }
+    return false;
+}
+
+void DataCursor::Append()
+{
+    requireActive("Append");
+    if (!m_hasUpdates)
+        throw DatabaseError(QStringLiteral("%1: keine Änderungsanweisungen.").arg(m_name));
+    m_buffer = QList<QVariant>(m_fieldNames.size());
+    m_buffer[requireField(QStringLiteral("ID"))] = m_owner.nextGeneratorValue(m_updates.generator);
+    m_oldId = QVariant();
+    m_positionBeforeInsert = m_current;
+    m_state = State::Insert;
+    scrolled();
+}
+
+void DataCursor::Edit()
+{
+    requireActive("Edit");
+    if (!m_hasUpdates)
+        throw DatabaseError(QStringLiteral("%1: keine Änderungsanweisungen.").arg(m_name));
+    if (m_current < 0)
+        throw DatabaseError(QStringLiteral("%1: kein Datensatz zum Bearbeiten.").arg(m_name));
+    m_buffer = m_rows.at(m_current);
+    m_oldId = m_buffer.at(requireField(QStringLiteral("ID")));
+    m_state = State::Edit;
+}
+
+void DataCursor::SetField(const QString &field, const QVariant &value)
+{
+    if (m_state != State::Insert && m_state != State::Edit)
+        throw DatabaseError(QStringLiteral("%1: Feld '%2' kann nur beim Bearbeiten gesetzt werden.").arg(m_name, field));
+    m_buffer[requireField(field)] = value;
+}
+
+void DataCursor::Cancel()
+{
+    if (m_state != State::Insert && m_state != State::Edit)
+        return;
+    const bool wasInsert = m_state == State::Insert;
+    m_buffer.clear();
+    m_state = State::Browse;
+    if (wasInsert) {
+        m_current = m_positionBeforeInsert;
+        scrolled();
+    }
+}
+
+QList<QVariant> DataCursor::refreshRow(int id)
+{
+    QSqlQuery q(m_owner.database());
+    q.setForwardOnly(true);
+    if (!q.prepare(m_updates.refreshSql.join(QLatin1Char('\n'))))
+        m_owner.fail(q.lastError());
+    q.bindValue(QStringLiteral(":ID"), id);
+    if (!q.exec())
+        m_owner.fail(q.lastError());
+    QList<QVariant> row(m_fieldNames.size());
+    if (q.next()) {
+        const QSqlRecord rec = q.record();
+        for (int i = 0; i < rec.count(); ++i) {
+            const int at = fieldIndex(rec.fieldName(i));
+            if (at >= 0)
+                row[at] = q.value(i);
+        }
+    }
+    return row;
+}
+
+void DataCursor::Post()
+{
+    if (m_state != State::Insert && m_state != State::Edit)
+        return;
+    const bool inserting = m_state == State::Insert;
+    const QString sql = (inserting ? m_updates.insertSql : m_updates.modifySql).join(QLatin1Char('\n'));
+    QSqlQuery q(m_owner.database());
+    if (!q.prepare(sql))
+        m_owner.fail(q.lastError());
+    // Every column travels as a bound value; nothing is pasted into the text.
+    for (const QString &param : parameterNames(sql)) {
+        const QVariant value = param.compare(QLatin1String("OLD_ID"), Qt::CaseInsensitive) == 0
+                                   ? m_oldId
+                                   : m_buffer.value(requireField(param));
+        q.bindValue(QLatin1Char(':') + param, value);
+    }
+    if (!q.exec())
+        m_owner.fail(q.lastError());
+    q.finish();
+
+    const int id = m_buffer.at(requireField(QStringLiteral("ID"))).toInt();
+    QList<QVariant> row = refreshRow(id);
+    // Calculated values are not in the table; keep what the buffer had until recomputed.
+    if (inserting) {
+        m_rows.append(row);
+        m_current = int(m_rows.size()) - 1;
+    } else {
+        m_rows[m_current] = row;
+    }
+    m_buffer.clear();
+    m_state = State::Browse;
+    m_bof = m_eof = false;
+    computeCalcFields(m_current);
+    m_owner.afterWrite();
+}
+
+void DataCursor::Delete()
+{
+    requireActive("Delete");
+    if (m_current < 0)
+        throw DatabaseError(QStringLiteral("%1: kein Datensatz zum Löschen.").arg(m_name));
+    if (!m_hasUpdates)
+        throw DatabaseError(QStringLiteral("%1: keine Änderungsanweisungen.").arg(m_name));
+    QSqlQuery q(m_owner.database());
+    if (!q.prepare(m_updates.deleteSql.join(QLatin1Char('\n'))))
+        m_owner.fail(q.lastError());
+    q.bindValue(QStringLiteral(":OLD_ID"), m_rows.at(m_current).at(requireField(QStringLiteral("ID"))));
+    if (!q.exec())
+        m_owner.fail(q.lastError());
+    q.finish();
+    m_rows.removeAt(m_current);
+    if (m_current >= m_rows.size())
+        m_current = int(m_rows.size()) - 1;
+    m_eof = m_rows.isEmpty();
+    m_bof = m_rows.isEmpty() || m_current == 0;
+    m_owner.afterWrite();
+    scrolled();
+}
+
+void DataCursor::ExecSQL()
+{
+    m_owner.Connect();
+    QSqlQuery q(m_owner.database());
+    if (!q.exec(SQL.text()))
+        m_owner.fail(q.lastError());
+    q.finish();
+    m_owner.afterWrite();
+}

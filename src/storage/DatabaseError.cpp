@@ -1,0 +1,6 @@
+#include "storage/DatabaseError.h"
+
+DatabaseError::DatabaseError(const QString &message)
+    : std::runtime_error(message.toStdString()), m_message(message)
+{
+}

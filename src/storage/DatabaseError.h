@@ -1,0 +1,16 @@
+#pragma once
+// The one exception type of the database layer. Its text is what the operator
+// sees in the error box: the database layer's own text, sometimes preceded by
+// a German explanation. It never contains the password.
+
+#include <QString>
+#include <stdexcept>
+
+class DatabaseError : public std::runtime_error {
+public:
+    explicit DatabaseError(const QString &message);
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
