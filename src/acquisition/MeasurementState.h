@@ -10,6 +10,7 @@
 // The CMJ flight search (mode 5).
 struct CmjState {
     double TakeOffTime = 0;   // s, record that started the current flight
+    long long TakeOffTicks = 0; // the same as timer ticks, for the exact limit test
     double LandingTime = 0;   // s, record that ended it
     double FlugzeitCMJ = 0;   // s, last flight computed; not cleared by MakeAllClear
     bool InTheAir = false;
