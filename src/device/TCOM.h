@@ -1,0 +1,92 @@
+#pragma once
+// The serial port of the measuring device. Synchronous and never waiting for
+// data: reads take only bytes that are already queued, writes go straight to
+// the line. A port is chosen by number; the PortMap turns the number into a
+// device name ("COM<n>" on Windows, a mapped device path elsewhere).
+//
+// QSerialPort opens and configures the line. Received bytes are collected in
+// a queue of our own, filled without waiting each time the queue level is
+// asked for, so the object behaves the same with or without a running event
+// loop.
+
+#include <QByteArray>
+#include <QObject>
+#include <cstdint>
+#include <memory>
+
+class PortMap;
+class QSerialPort;
+
+enum TRTSMode { RTS_DISABLED = 0, RTS_ENABLED = 1, RTS_HANDSHAKE = 2, RTS_TOGGLE = 3 };
+enum TDTRMode { DTR_DISABLED = 0, DTR_ENABLED = 1, DTR_HANDSHAKE = 2 };
+enum TParity { NOPARITY = 0, ODDPARITY = 1, EVENPARITY = 2, MARKPARITY = 3, SPACEPARITY = 4 };
+enum TStopbits { ONESTOPBIT = 0, ONE5STOPBITS = 1, TWOSTOPBITS = 2 };
+
+class TCOM {
+public:
+    // The map resolves port numbers at every Open; it must outlive the object.
+    // Without a map only Windows names ("COM<n>") can be opened.
+    explicit TCOM(const PortMap *ports = nullptr);
+    ~TCOM();
+    TCOM(const TCOM &) = delete;
+    TCOM &operator=(const TCOM &) = delete;
+
+    bool Open(int ComNo, TRTSMode RTSMode, TDTRMode DTRMode);
+    bool TestComPortAvailable(int ComNo);
+    void Close();
+    void Reset();
+    bool RxFlush();
+    bool TxFlush();
+    bool Send(uint8_t Data);
+    bool Send(const void *Data, uint32_t Len);
+    bool GetChar(uint8_t &data);
+    bool GetData(void *Buffer, uint32_t count);
+
+    uint8_t ComNo() const { return FComNo; }
+    uint32_t Baud() const { return FBaud; }
+    void setBaud(uint32_t v) { FBaud = v; }
+    uint8_t Databits() const { return FDatabits; }
+    void setDatabits(uint8_t v) { FDatabits = v; }
+    TStopbits Stopbits() const { return FStopbits; }
+    void setStopbits(TStopbits v) { FStopbits = v; }
+    TParity Parity() const { return FParity; }
+    void setParity(TParity v) { FParity = v; }
+
+    bool IsOpen() const { return FOpen; }
+    uint32_t InBufUsed();
+    uint32_t OutBufUsed();
+    uint32_t Error() const { return FError; }
+
+    bool RTS() const;
+    void setRTS(bool on);
+    bool CTS() const;
+    bool DTR() const;
+    void setDTR(bool on);
+    bool DSR() const;
+    bool RI() const;
+    bool DCD() const;
+
+    // The device name the last Open used (for messages and diagnostics).
+    QString deviceName() const { return FDeviceName; }
+
+private:
+    void closeHandle();
+    void pullReceived();
+    void markLineLost(uint32_t code);
+    bool writeBytes(const char *data, uint32_t len);
+    bool modemSignal(int signal) const;
+
+    const PortMap *FPorts;
+    std::unique_ptr<QSerialPort> FPort;
+    QByteArray FReceived;     // bytes taken from the line, not yet read
+    bool FOpen = false;       // the handle is valid (a lost line stays "open" until Close)
+    bool FLineLost = false;   // the device vanished: queue levels read 0, writes fail
+    uint32_t FDcbFlags = 0;   // flow-control flag word as the driver control block holds it
+    uint32_t FError = 0;
+    uint8_t FComNo = 0;
+    uint32_t FBaud = 460800;
+    TParity FParity = NOPARITY;
+    uint8_t FDatabits = 8;
+    TStopbits FStopbits = ONESTOPBIT;
+    QString FDeviceName;
+};
