@@ -30,9 +30,12 @@ constexpr int TicksPerSecond = 57600;
 
 // Timer ticks since the start command. The overflow weighs 65535, not 65536:
 // that is how the device counts, and every time in the system uses it.
+// The sum is taken in 32-bit arithmetic and wraps as such (from about ten
+// hours on); it is computed unsigned so the wrap is well defined.
 inline int32_t ticks(const _Timer &r)
 {
-    return int32_t(r.TimerL) + 256 * int32_t(r.TimerH) + 65535 * int32_t(r.Ueber);
+    const uint32_t sum = uint32_t(r.TimerL) + 256u * uint32_t(r.TimerH) + 65535u * uint32_t(r.Ueber);
+    return static_cast<int32_t>(sum);
 }
 
 // Event time in seconds since the start command.

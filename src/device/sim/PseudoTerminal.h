@@ -19,6 +19,8 @@ public:
     bool isOpen() const { return FMaster >= 0; }
     QString slavePath() const { return FSlavePath; }
     int masterFd() const { return FMaster; }
+    // The slave descriptor kept open here; its line settings are the line's.
+    int slaveFd() const { return FSlave; }
 
     // Writes towards the host without waiting; returns the bytes taken (-1 on error).
     qint64 write(const QByteArray &bytes);
