@@ -140,7 +140,9 @@ void Decoder::channelStep(const _Timer &r, int k, double t)
     double &P = k == 1 ? s.PressTime1 : s.PressTime2;
     double &Q = k == 1 ? s.ReleaseTime1 : s.ReleaseTime2;
     bool &F = k == 1 ? s.ChannelFree1 : s.ChannelFree2;
-    const bool otherFree = k == 1 ? s.ChannelFree2 : s.ChannelFree1;
+    // The other channel's flag is read where it is used: the first press of
+    // channel 1 sets ChannelFree2 just before.
+    const bool &otherFree = k == 1 ? s.ChannelFree2 : s.ChannelFree1;
     auto &K = k == 1 ? s.KontakteLinks : s.KontakteRechts;
     auto &H = k == 1 ? s.HubLinks : s.HubRechts;
     const uint8_t bit = k == 1 ? 1 : 2;
