@@ -178,6 +178,17 @@ void DataCursor::Prior()
     scrolled();
 }
 
+void DataCursor::setRecNo(int row)
+{
+    requireActive("RecNo");
+    if (row < 0 || row >= m_rows.size())
+        return;
+    m_current = row;
+    m_bof = row == 0;
+    m_eof = false;
+    scrolled();
+}
+
 int DataCursor::fieldIndex(const QString &field) const
 {
     return m_fieldIndex.value(field.toUpper(), -1);

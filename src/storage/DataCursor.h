@@ -60,6 +60,8 @@ public:
     bool IsEmpty() const { return m_rows.isEmpty(); }
     int RecordCount() const { return int(m_rows.size()); }
     int RecNo() const { return m_current; } // 0-based, -1 when there is no row
+    // Makes a row current (runs AfterScroll).
+    void setRecNo(int row);
 
     // Column look-up without regard to case; an unknown name throws DatabaseError.
     FieldValue FieldByName(const QString &field) const;

@@ -1,0 +1,153 @@
+#include "storage/MeasurementSaver.h"
+
+#include "acquisition/MeasurementState.h"
+#include "settings/AppSettings.h"
+#include "storage/CursorHook.h"
+#include "storage/DatabaseError.h"
+#include "storage/RecoveryStore.h"
+#include "storage/TDataModule1.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSqlQuery>
+
+namespace {
+QHash<QString, QVariant> columnValues(const PendingMeasurement &row, long long id)
+{
+    return {
+        {QStringLiteral("ID"), id},
+        {QStringLiteral("REF_ID"), row.refId},
+        {QStringLiteral("DATUM"), row.datum},
+        {QStringLiteral("NUMMER"), row.nummer},
+        {QStringLiteral("RESERVE1"), row.reserve1},
+        {QStringLiteral("BEM"), row.bem},
+        {QStringLiteral("DATENFELD"), row.datenfeld},
+        {QStringLiteral("COUNTDOWN"), row.countdown},
+        {QStringLiteral("HOPPINGOPT"), row.hoppingOpt ? QVariant(*row.hoppingOpt) : QVariant()},
+    };
+}
+
+// Holds back the commit after the post, so the row and its commit are one step.
+class CommitAtEnd {
+public:
+    explicit CommitAtEnd(TDataModule1 &data) : m_data(data), m_previous(data.commitEachChange())
+    {
+        m_data.setCommitEachChange(false);
+    }
+    ~CommitAtEnd() { m_data.setCommitEachChange(m_previous); }
+
+private:
+    TDataModule1 &m_data;
+    bool m_previous;
+};
+} // namespace
+
+MeasurementSaver::MeasurementSaver(TDataModule1 &data, RecoveryStore &recovery, const AppSettings &settings)
+    : m_data(data), m_recovery(recovery), m_settings(settings), m_clock([] { return QDateTime::currentDateTime(); })
+{
+}
+
+int MeasurementSaver::ntgMode(int currentMode, std::size_t supportPhases)
+{
+    if (currentMode != 2 && currentMode != 3)
+        return currentMode;
+    return supportPhases >= 3 ? 3 : 2;
+}
+
+QByteArray MeasurementSaver::recordBytes(const MeasurementState &state)
+{
+    // Never a null array: a measurement without records is stored as an empty blob.
+    QByteArray bytes(qsizetype(state.RawRecords.size() * TimerRecord::RecordSize), '\0');
+    auto *p = reinterpret_cast<unsigned char *>(bytes.data());
+    for (const _Timer &r : state.RawRecords) {
+        TimerRecord::toBytes(r, p);
+        p += TimerRecord::RecordSize;
+    }
+    return bytes;
+}
+
+long long MeasurementSaver::insertRow(TDataModule1 &data, const PendingMeasurement &row)
+{
+    CommitAtEnd commitAtEnd(data);
+    DataCursor &q = data.Query2;
+    long long id = 0;
+    if (q.Active()) {
+        // Inserting and posting must not evaluate anything.
+        q.AfterScroll.detach();
+        try {
+            q.Append();
+            id = q.FieldByName(QStringLiteral("ID")).AsInteger();
+            const auto values = columnValues(row, id);
+            for (auto it = values.begin(); it != values.end(); ++it)
+                q.SetField(it.key(), it.value());
+            q.Post();
+        } catch (...) {
+            q.Cancel();
+            q.AfterScroll.attach();
+            throw;
+        }
+        q.AfterScroll.attach();
+    } else {
+        // No measurement query open (e.g. storing a recovered measurement at
+        // start-up): the same fixed insert statement, directly.
+        data.Connect();
+        id = data.nextGeneratorValue(data.UpdateSQL2.generator);
+        const QString sql = data.UpdateSQL2.insertSql.join(QLatin1Char('\n'));
+        QSqlQuery insert(data.database());
+        if (!insert.prepare(sql))
+            data.fail(insert.lastError());
+        const auto values = columnValues(row, id);
+        for (auto it = values.begin(); it != values.end(); ++it)
+            insert.bindValue(QLatin1Char(':') + it.key(), it.value());
+        if (!insert.exec())
+            data.fail(insert.lastError());
+    }
+    data.CommitRetaining();
+    return id;
+}
+
+SaveOutcome MeasurementSaver::InsertDataIntoTable(const MeasurementState &state, long long athleteId,
+                                                  int &currentMode, int elapsedTenths, int countdownInEffect)
+{
+    SaveOutcome outcome;
+    if (state.AcceptedRecords.size() != 2) {
+        currentMode = ntgMode(currentMode, state.Stuetzphasen.size());
+        PendingMeasurement row;
+        row.refId = athleteId;
+        row.datum = m_clock();
+        row.nummer = currentMode;
+        row.reserve1 = elapsedTenths;
+        row.bem = m_settings.Bemerkung;
+        row.datenfeld = recordBytes(state);
+        row.countdown = countdownInEffect;
+        if (m_settings.hoppingOptionOn())
+            row.hoppingOpt = m_settings.HoppingCount;
+        try {
+            outcome.id = insertRow(m_data, row);
+        } catch (const DatabaseError &error) {
+            // The row could not be stored: keep the measurement in a file.
+            QString kept;
+            try {
+                kept = m_recovery.keep(row);
+            } catch (const std::exception &writeError) {
+                throw DatabaseError(error.message() + QStringLiteral("\n\n")
+                                    + QCoreApplication::translate("MeasurementSaver",
+                                                                  "Die Messung konnte auch nicht in einer "
+                                                                  "Sicherungsdatei abgelegt werden: %1")
+                                          .arg(QString::fromLocal8Bit(writeError.what())));
+            }
+            throw DatabaseError(error.message() + QStringLiteral("\n\n")
+                                + QCoreApplication::translate("MeasurementSaver",
+                                                              "Die Messung wurde nicht in der Datenbank "
+                                                              "gespeichert, aber in der Datei \"%1\" "
+                                                              "gesichert. Sie kann beim nächsten Start "
+                                                              "nachgetragen werden.")
+                                      .arg(kept));
+        }
+        outcome.stored = true;
+        outcome.row = row;
+    }
+    if (m_reload)
+        m_reload();
+    return outcome;
+}
