@@ -280,17 +280,16 @@ void MeasurementControl::Timer2_HiTimer()
     }
 }
 
-void MeasurementControl::handleRecord(const _Timer &sent)
+void MeasurementControl::handleRecord(const _Timer &record)
 {
-    if (TimerRecord::isTick(sent))
+    if (TimerRecord::isTick(record))
         handleTick();
     else
-        handleEvent(sent);
+        handleEvent(record);
 }
 
-void MeasurementControl::handleEvent(_Timer record)
+void MeasurementControl::handleEvent(const _Timer &record)
 {
-    record.Port = TimerRecord::reducePort(record.Port);
     m_decoder.insertLive(record);
     m_view.liveEventDecoded();
     const int mode = CurrentMode();

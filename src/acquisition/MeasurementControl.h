@@ -64,8 +64,8 @@ private:
     void startCmj();
     void stopCmj();
 
-    void handleRecord(const _Timer &sent);
-    void handleEvent(_Timer record);
+    void handleRecord(const _Timer &record);
+    void handleEvent(const _Timer &record);
     void handleTick();
     void store();
 

@@ -19,8 +19,9 @@ public:
     virtual void txFlush() = 0;
     // Sends one command as two single-byte writes ("S" "0" or "Q" "0").
     virtual void sendCommand(char first, char second) = 0;
-    // Takes the whole frames waiting now. onRecord gets each record (ticks
-    // included, Port as sent); the loop ends as soon as keepGoing() is false.
+    // Takes the whole frames waiting now. onRecord gets each record, ticks
+    // included; event records come with Port already reduced to the two
+    // channel bits. The loop ends as soon as keepGoing() is false.
     virtual void readFrames(const std::function<bool()> &keepGoing,
                             const std::function<void(const _Timer &)> &onRecord) = 0;
 };

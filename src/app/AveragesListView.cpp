@@ -4,28 +4,16 @@
 
 AveragesListView::AveragesListView(QWidget *parent) : QTreeWidget(parent) {}
 
-void AveragesListView::setTargetHops(int target)
+void AveragesListView::setWarningText(const QString &text)
 {
-    m_target = target;
+    m_warning = text;
     viewport()->update();
-}
-
-QString AveragesListView::warningText() const
-{
-    if (m_target <= 0 || topLevelItemCount() == 0)
-        return QString();
-    bool ok = false;
-    const int hops = topLevelItem(0)->text(0).trimmed().toInt(&ok);
-    // "X" (too few rows to average) gives no number to compare: no warning.
-    if (!ok || hops >= m_target)
-        return QString();
-    return tr("Achtung nur %1 von %2 Sprüngen").arg(hops).arg(m_target);
 }
 
 void AveragesListView::paintEvent(QPaintEvent *event)
 {
     QTreeWidget::paintEvent(event);
-    const QString warning = warningText();
+    const QString warning = m_warning;
     if (warning.isEmpty())
         return;
     QPainter painter(viewport());

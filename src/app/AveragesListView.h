@@ -10,14 +10,13 @@ class AveragesListView : public QTreeWidget {
 public:
     explicit AveragesListView(QWidget *parent = nullptr);
 
-    void setTargetHops(int target);
-    int targetHops() const { return m_target; }
-    // The warning text that is drawn now; empty when there is none.
-    QString warningText() const;
+    // The warning drawn over the list; empty for none.
+    void setWarningText(const QString &text);
+    QString warningText() const { return m_warning; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    int m_target = 0;
+    QString m_warning;
 };

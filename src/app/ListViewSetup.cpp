@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace ListViewSetup {
 
@@ -63,7 +64,11 @@ void fitToSamples(QTreeWidget *list, const QMap<int, QString> &samples, int extr
     const QFontMetrics fm(list->font());
     for (auto it = samples.cbegin(); it != samples.cend(); ++it) {
         if (it.key() < list->columnCount() && !list->isColumnHidden(it.key()))
-            list->setColumnWidth(it.key(), fm.horizontalAdvance(it.value()) + extra);
+        {
+            // Never narrower than the caption, so no heading is cut off.
+            const int caption = fm.horizontalAdvance(list->headerItem()->text(it.key())) + 16;
+            list->setColumnWidth(it.key(), std::max(caption, fm.horizontalAdvance(it.value()) + extra));
+        }
     }
 }
 

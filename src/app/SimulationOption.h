@@ -1,0 +1,23 @@
+#pragma once
+// "--simulate[=ATHLETE]": the device port becomes a simulated device in the
+// program itself. ATHLETE is a mode number 1 to 6 (its built-in athlete) or
+// the path of a script file; without it the athlete of the stored mode runs.
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class SimulatedDevice;
+class QObject;
+
+struct SimulationOption {
+    bool enabled = false;
+    QString athlete; // empty: the stored mode's athlete
+
+    static SimulationOption fromArguments(const QStringList &arguments);
+
+    // Opens the simulated device with the chosen athlete; nullptr and a
+    // message when the script cannot be read or the device cannot open.
+    std::unique_ptr<SimulatedDevice> openDevice(int storedMode, QString *error) const;
+};

@@ -1,0 +1,842 @@
+#include "app/TForm1.h"
+
+#include "acquisition/Decoder.h"
+#include "acquisition/MeasurementControl.h"
+#include "acquisition/MeasurementControlLiveDecoder.h"
+#include "acquisition/MeasurementControlPort.h"
+#include "app/AveragesListView.h"
+#include "app/FrequencyChart.h"
+#include "app/ListViewSetup.h"
+#include "app/MatIndicator.h"
+#include "app/SoundSignals.h"
+#include "device/TCOM.h"
+#include "evaluation/JumpList.h"
+#include "evaluation/WirbeloEvaluation.h"
+#include "settings/AppIniStore.h"
+#include "settings/UserSettingsStore.h"
+#include "storage/DatabaseError.h"
+#include "storage/DatabaseFile.h"
+#include "storage/MeasurementListController.h"
+#include "storage/MeasurementSaver.h"
+#include "storage/RecoveryStore.h"
+#include "storage/TDataModule1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <cmath>
+
+TForm1::TForm1(const TForm1Services &services, QWidget *parent)
+    : QMainWindow(parent), m_settings(*services.settings), m_services(services)
+{
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    FormDestroy();
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void TForm1::FormCreate()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Wirbelo"));
+    setMinimumSize(800, 600);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+
+    m_profileDirectory = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    m_actions.create(this);
+    buildWidgets();
+
+    m_port = std::make_unique<TCOM>(m_services.ports);
+    m_link = std::make_unique<MeasurementControlPort>(*m_port);
+    m_decoder = std::make_unique<Decoder>(*m_services.state, m_settings, this);
+    m_liveDecoder = std::make_unique<MeasurementControlLiveDecoder>(*m_decoder, m_settings);
+    m_control = std::make_unique<MeasurementControl>(m_settings, *m_link, *m_liveDecoder, *this, this);
+    m_sounds = new SoundSignals(this);
+    openFolder = [](const QString &folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
+
+    if (m_services.data) {
+        m_listController = std::make_unique<MeasurementListController>(*m_services.data, m_settings,
+                                                                       *m_services.state, *this);
+        m_recovery = std::make_unique<RecoveryStore>(m_services.dataDirectory.path());
+        m_saver = std::make_unique<MeasurementSaver>(*m_services.data, *m_recovery, m_settings);
+        m_saver->setReloadList([this] { Query1AfterScroll(); });
+    }
+
+    setStartButtonRunning(false);
+    for (QWidget *w : {static_cast<QWidget *>(Bemerkung), static_cast<QWidget *>(NTG),
+                       static_cast<QWidget *>(Seitlich), static_cast<QWidget *>(CMJ)})
+        w->hide();
+    connectActions();
+    // The window sees every key before its controls do.
+    qApp->installEventFilter(this);
+}
+
+void TForm1::connectActions()
+{
+    connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(m_actions.Beenden, &QAction::triggered, this, [this] { BeendenExecute(); });
+    connect(m_actions.Wirbelo, &QAction::triggered, this, [this] { SwitchModus(1); });
+    connect(m_actions.NTGe, &QAction::triggered, this, [this] { SwitchModus(2); });
+    connect(m_actions.HinHer, &QAction::triggered, this, [this] { SwitchModus(4); });
+    connect(m_actions.CMJ_Aktion, &QAction::triggered, this, [this] { SwitchModus(5); });
+    connect(m_actions.Hopping, &QAction::triggered, this, [this] { SwitchModus(6); });
+    connect(m_actions.ShowTab0, &QAction::triggered, this, [this] { ShowTab0(); });
+    connect(m_actions.ShowTab1, &QAction::triggered, this, [this] { ShowTab1(); });
+    connect(m_actions.ShowTab2, &QAction::triggered, this, [this] { ShowTab2(); });
+    connect(m_actions.Action3, &QAction::triggered, this, [this] { Action3(); });
+
+    connect(ListView4, &QTreeWidget::itemSelectionChanged, this, [this] { ListView4SelectItem(); });
+    connect(ListView2, &QTreeWidget::itemSelectionChanged, this, [this] { ListView2SelectItem(); });
+    connect(ListView5, &QTreeWidget::itemSelectionChanged, this, [this] { ListView5SelectItem(); });
+    connect(CMJListView, &QTreeWidget::itemSelectionChanged, this, [this] { CMJListViewSelectItem(); });
+    for (QTreeWidget *list : {ListView4, ListView2}) {
+        connect(list, &QTreeWidget::itemClicked, this, [this, list] {
+            m_actions.Messungloeschen->setEnabled(!list->selectedItems().isEmpty());
+        });
+    }
+    connect(DBGrid1, &QTableWidget::itemSelectionChanged, this, [this] { DBGrid1RowChanged(); });
+    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_formShown) {
+        m_formShown = true;
+        FormShow();
+    }
+}
+
+void TForm1::FormShow()
+{
+    if (m_services.ini)
+        m_settings = m_services.ini->read();
+    if (m_services.userStore)
+        m_services.userStore->read();
+    m_control->applyAbbruchT();
+    m_sounds->setEnabled(m_settings.TonAn);
+
+    Bemerkung->setCurrentWidget(TabSheet1);
+
+    if (m_services.data) {
+        TDataModule1 &data = *m_services.data;
+        try {
+            data.setConnection(DatabaseConnectionSettings::resolve(m_settings, m_services.dataDirectory.path()));
+            // A fresh data directory gets its database on the first start.
+            if (QFileInfo::exists(m_services.dataDirectory.path()))
+                DatabaseFile::createIfMissing(data.connectionSettings());
+            data.UpgradeSchema();
+        } catch (const DatabaseError &e) {
+            // The window stays open without data.
+            QMessageBox::critical(this, windowTitle(), e.message());
+            return;
+        }
+        try {
+            data.OpenQueries();
+        } catch (const std::exception &) {
+            QCoreApplication::exit(1);
+            return;
+        }
+        m_dataAvailable = true;
+    }
+
+    InitDBs();
+    m_sounds->load(m_services.programFolder);
+    LMDLabel1->setText(QStringLiteral("00:00"));
+    if (m_dataAvailable)
+        fillAthleteGrid();
+    SwitchModus(m_settings.Modus);
+    applySampleWidths();
+    DBGrid1->horizontalHeaderItem(5)->setText(tr("Bemerkungen"));
+    fillGroupSelector();
+    FormResize();
+    if (m_dataAvailable)
+        offerRecoveredMeasurements();
+}
+
+void TForm1::InitDBs()
+{
+    const QFontMetrics fm(DBGrid1->font());
+    const QStringList samples = {QStringLiteral("10000"), QStringLiteral("DesoxyribonukleinSäure"),
+                                 QStringLiteral("Hans Mustermann"), QStringLiteral("012.12.20040"),
+                                 QStringLiteral("DesoxyribonukleinSäureDesoxyribonukleinSäure")};
+    for (int i = 0; i < samples.size(); ++i)
+        DBGrid1->setColumnWidth(i, fm.horizontalAdvance(samples[i]));
+    ListView2->setColumnWidth(2, QFontMetrics(ListView2->font()).horizontalAdvance(QStringLiteral("  15:00:00  ")));
+    // The bar between the halves is as high as its tool buttons (and the selector).
+    Panel31->setFixedHeight(std::max(ToolButton1->sizeHint().height(), ComboBox1->sizeHint().height()) + 10);
+}
+
+void TForm1::fillGroupSelector()
+{
+    ComboBox1->clear();
+    ComboBox1->addItem(tr("alle"));
+    if (m_dataAvailable) {
+        DataCursor &groups = m_services.data->Query4;
+        for (int row = 0; row < groups.RecordCount(); ++row)
+            ComboBox1->addItem(groups.valueAt(row, QStringLiteral("BEZEICHNUNG")).AsString());
+    }
+    ComboBox1->setCurrentIndex(0);
+    ComboBox1->adjustSize();
+}
+
+void TForm1::ComboBox1Change()
+{
+    // Filtering the athlete list by group comes with the search work.
+}
+
+void TForm1::offerRecoveredMeasurements()
+{
+    for (const QString &path : m_recovery->pending()) {
+        const auto answer = QMessageBox::question(
+            this, windowTitle(),
+            tr("Eine Messung konnte nicht gespeichert werden und liegt in der Datei\n%1.\n\nJetzt speichern?")
+                .arg(QDir::toNativeSeparators(path)),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Discard, QMessageBox::Yes);
+        try {
+            if (answer == QMessageBox::Yes) {
+                m_recovery->store(path, *m_services.data);
+                Query1AfterScroll();
+            } else if (answer == QMessageBox::Discard) {
+                m_recovery->discard(path);
+            }
+        } catch (const std::exception &e) {
+            const auto *db = dynamic_cast<const DatabaseError *>(&e);
+            QMessageBox::critical(this, windowTitle(), db ? db->message() : QString::fromLocal8Bit(e.what()));
+        }
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TForm1::FormClose()
+{
+    if (m_control->isRunning())
+        m_control->SpeedButton1Click();
+    if (m_services.ini) {
+        QString message;
+        if (!m_services.ini->write(m_settings, &message))
+            QMessageBox::critical(this, windowTitle(), message);
+    }
+    m_sounds->unload();
+}
+
+void TForm1::FormDestroy()
+{
+    qApp->removeEventFilter(this);
+    m_control.reset();
+    m_link.reset();
+    m_port.reset(); // closes the port when it is open
+}
+
+void TForm1::BeendenExecute()
+{
+    m_port->Close();
+    close();
+}
+
+// ---------------------------------------------------------------- mode
+
+void TForm1::SwitchModus(int Stat)
+{
+    long long athleteId = 0;
+    if (m_dataAvailable && m_services.data->Query1.Active() && !m_services.data->Query1.IsEmpty())
+        athleteId = m_services.data->Query1.FieldByName(QStringLiteral("ID")).AsInteger();
+
+    for (int mode : {1, 2, 4, 5, 6})
+        m_actions.modeAction(mode)->setChecked(mode == Stat);
+
+    switch (Stat) {
+    case 1: setWindowTitle(QStringLiteral("Wirbelo")); break;
+    case 2:
+    case 3: setWindowTitle(QStringLiteral("NTG")); break;
+    case 4: setWindowTitle(tr("Seitwärts springen")); break;
+    case 5: setWindowTitle(QStringLiteral("CMJ")); break;
+    case 6: setWindowTitle(QStringLiteral("Hopping")); break;
+    default: break;
+    }
+    m_settings.Modus = Stat;
+
+    if (m_dataAvailable && m_services.data->Query1.Active()) {
+        DataCursor &q1 = m_services.data->Query1;
+        // Re-locating the athlete reloads the list for the new mode.
+        if (q1.IsEmpty() || !q1.Locate(QStringLiteral("ID"), athleteId))
+            Query1AfterScroll();
+    }
+    updateModeCommands();
+}
+
+void TForm1::updateModeCommands()
+{
+    const bool fullScreenMode = m_actions.Wirbelo->isChecked() || m_actions.NTGe->isChecked();
+    m_actions.VollBildAn->setEnabled(fullScreenMode);
+    m_actions.VollbildOptionen->setEnabled(fullScreenMode);
+}
+
+// ---------------------------------------------------------------- measurement
+
+void TForm1::SpeedButton1Click()
+{
+    m_control->SpeedButton1Click();
+}
+
+bool TForm1::askRetryPort(const QString &text)
+{
+    return QMessageBox::warning(this, windowTitle(), text, QMessageBox::Ok | QMessageBox::Cancel,
+                                QMessageBox::Ok)
+        == QMessageBox::Ok;
+}
+
+void TForm1::showMessage(const QString &text)
+{
+    QMessageBox::information(this, windowTitle(), text);
+}
+
+void TForm1::setStartButtonRunning(bool running)
+{
+    SpeedButton1->setText(running ? MeasurementControl::stopCaption() : MeasurementControl::startCaption());
+    SpeedButton1->setStyleSheet(running ? QStringLiteral("color: red;") : QStringLiteral("color: green;"));
+}
+
+void TForm1::setTimeText(const QString &text)
+{
+    LMDLabel1->setText(text);
+}
+
+void TForm1::setTimeRed(bool red)
+{
+    LMDLabel1->setStyleSheet(red ? QStringLiteral("color: red;") : QStringLiteral("color: green;"));
+}
+
+void TForm1::setContactCount(const QString &text)
+{
+    Label23->setText(text);
+}
+
+void TForm1::showContactLabels()
+{
+    Label21->show();
+    Label23->show();
+}
+
+void TForm1::setAthleteGridEnabled(bool enabled)
+{
+    DBGrid1->setEnabled(enabled);
+}
+
+void TForm1::showPanel(Panel panel)
+{
+    switch (panel) {
+    case Panel::Wirbelo:
+        Bemerkung->setCurrentWidget(TabSheet1);
+        Bemerkung->show();
+        Bemerkung->setEnabled(false);
+        break;
+    case Panel::NTG: NTG->show(); break;
+    case Panel::Seitlich: Seitlich->show(); break;
+    case Panel::CMJ: CMJ->show(); break;
+    }
+}
+
+void TForm1::setWirbeloPagesEnabled(bool enabled)
+{
+    Bemerkung->setEnabled(enabled);
+}
+
+void TForm1::selectFirstWirbeloRow()
+{
+    if (ListView4->topLevelItemCount() > 0)
+        ListView4->setCurrentItem(ListView4->topLevelItem(0));
+}
+
+void TForm1::ClearQuery2()
+{
+    if (m_listController)
+        m_listController->ClearQuery2();
+}
+
+void TForm1::ShowMehrMessung()
+{
+    if (!NTG_FELD->isVisible() || !m_detailsShown) {
+        m_detailsShown = true;
+        NTG_FELD->show();
+        NTGResize();
+    }
+    showJumpList(*m_services.state);
+    if (ListView2->topLevelItemCount() > 0)
+        ListView2->setFocus();
+}
+
+void TForm1::ShowOneMessung()
+{
+    m_detailsShown = false;
+    NTG_FELD->hide();
+}
+
+int TForm1::InsertNewDataIntoListView()
+{
+    showJumpList(*m_services.state);
+    return ListView3->topLevelItemCount();
+}
+
+void TForm1::showJumpList(const MeasurementState &state)
+{
+    const JumpListResult result = JumpList::build(state, m_settings.Modus, m_settings, QLocale());
+    QList<QStringList> rows;
+    for (const ListRow &r : result.rows)
+        rows.append(QStringList{r.caption} + r.subItems);
+    ListViewSetup::fill(ListView3, rows);
+    ListView6->clear();
+    if (result.averages)
+        ListViewSetup::addRow(ListView6, QStringList{result.averages->caption} + result.averages->subItems);
+    ListView6->setWarningText(result.warning);
+}
+
+void TForm1::InsertDataIntoTable()
+{
+    if (!m_saver)
+        return;
+    int mode = m_settings.Modus;
+    try {
+        m_saver->InsertDataIntoTable(*m_services.state, m_listController->currentAthleteId(), mode,
+                                     m_control->ElapsedTenths(), m_decoder->countdown());
+        m_settings.Modus = mode;
+    } catch (const DatabaseError &e) {
+        m_settings.Modus = mode;
+        QMessageBox::critical(this, windowTitle(), e.message());
+    } catch (const std::exception &e) {
+        QMessageBox::critical(this, windowTitle(), QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void TForm1::playBeep()
+{
+    m_sounds->setEnabled(m_settings.TonAn);
+    m_sounds->playBeep();
+}
+
+void TForm1::playHBeep()
+{
+    m_sounds->setEnabled(m_settings.TonAn);
+    m_sounds->playHBeep();
+}
+
+void TForm1::trace(const QString &line)
+{
+    qDebug().noquote() << line;
+}
+
+// ---------------------------------------------------------------- decoder view
+
+void TForm1::matIndicator(int matte, bool pressed)
+{
+    (matte == 1 ? Matte1 : Matte2)->setPressed(pressed);
+}
+
+void TForm1::contactLabel(int count)
+{
+    Label23->setText(QString::asprintf("%02d", count));
+}
+
+void TForm1::playSignal()
+{
+    playHBeep();
+}
+
+void TForm1::contactChartPoint(int channel, double value, bool red)
+{
+    QChartView *view = channel == 1 ? Chart1 : Chart2;
+    auto *series = static_cast<QScatterSeries *>(view->chart()->series().value(0));
+    if (!series)
+        return;
+    Q_UNUSED(red);
+    series->append(series->count(), value);
+}
+
+void TForm1::clearCharts()
+{
+    for (QChartView *view : {Chart1, Chart2}) {
+        for (QAbstractSeries *s : view->chart()->series())
+            static_cast<QXYSeries *>(s)->clear();
+    }
+    Chart7->clearPoints();
+}
+
+// ---------------------------------------------------------------- lists
+
+void TForm1::Query1AfterScroll()
+{
+    if (m_listController)
+        m_listController->Query1AfterScroll();
+}
+
+int TForm1::currentMode() const
+{
+    return m_settings.Modus;
+}
+
+void TForm1::setAthleteCommandsEnabled(bool enabled)
+{
+    for (QAction *a : {m_actions.Messungloeschen, m_actions.AlleLoeschen, m_actions.PatLoeschen,
+                       m_actions.aendern, m_actions.Suchen})
+        a->setEnabled(enabled);
+}
+
+void TForm1::setStartEnabled(bool enabled)
+{
+    SpeedButton1->setEnabled(enabled);
+}
+
+void TForm1::setExportEnabled(bool enabled)
+{
+    m_actions.Exportieren->setEnabled(enabled);
+}
+
+void TForm1::setTimeDisplay(const QString &text)
+{
+    LMDLabel1->setText(text);
+}
+
+void TForm1::showRemainingExerciseTime()
+{
+    LMDLabel1->setText(ConvertTime(m_settings.Sekunden));
+}
+
+void TForm1::setCaption(const QString &text)
+{
+    Label19->setText(text);
+}
+
+void TForm1::clearContactCounter()
+{
+    Label23->clear();
+}
+
+void TForm1::setPanels(const ModePanels &p)
+{
+    auto apply = [](QWidget *w, const std::optional<bool> &visible) {
+        if (visible)
+            w->setVisible(*visible);
+    };
+    apply(P1, p.P1);
+    apply(Label21, p.Label21);
+    apply(Label23, p.Label23);
+    apply(Bemerkung, p.Bemerkung);
+    if (p.BemerkungEnabled)
+        Bemerkung->setEnabled(*p.BemerkungEnabled);
+    apply(NTG, p.NTG);
+    apply(Seitlich, p.Seitlich);
+    apply(CMJ, p.CMJ);
+    apply(ListView6, p.ListView6);
+    apply(Label19, p.Label19);
+}
+
+QTreeWidget *TForm1::listWidget(MeasurementListId list) const
+{
+    switch (list) {
+    case MeasurementListId::ListView4: return ListView4;
+    case MeasurementListId::ListView2: return ListView2;
+    case MeasurementListId::ListView5: return ListView5;
+    case MeasurementListId::CMJListView: return CMJListView;
+    }
+    return nullptr;
+}
+
+void TForm1::clearList(MeasurementListId list)
+{
+    QTreeWidget *w = listWidget(list);
+    const QSignalBlocker block(w);
+    w->clear();
+}
+
+void TForm1::fillList(MeasurementListId list, const std::vector<ListRow> &rows, int selectedRow,
+                      bool showDetails)
+{
+    QTreeWidget *w = listWidget(list);
+    QList<QStringList> texts;
+    texts.reserve(qsizetype(rows.size()));
+    for (const ListRow &r : rows)
+        texts.append(QStringList{r.caption} + r.subItems);
+    {
+        const QSignalBlocker block(w);
+        ListViewSetup::fill(w, texts);
+        if (selectedRow >= 0 && selectedRow < w->topLevelItemCount())
+            w->setCurrentItem(w->topLevelItem(selectedRow));
+    }
+    if (list == MeasurementListId::ListView2) {
+        if (showDetails)
+            ShowMehrMessung();
+        else
+            ShowOneMessung();
+    }
+}
+
+void TForm1::showEvaluation(const StoredMeasurement *row, const MeasurementState &state)
+{
+    // Views of the current measurement: frequency chart and samples (mode 1),
+    // the jump list when the details panel shows.
+    if (row && m_settings.Modus == 1) {
+        QList<QPointF> raw;
+        raw.reserve(qsizetype(state.FrequencyPoints.size()));
+        for (const FrequencyPoint &p : state.FrequencyPoints)
+            raw.append(QPointF(p.x, p.y));
+        QList<QPointF> smooth;
+        for (const FrequencyPoint &p : WirbeloEvaluation::smoothedCurve(state.FrequencyPoints))
+            smooth.append(QPointF(p.x, p.y));
+        Chart7->showCurve(raw, smooth, state.Countdown, state.MaxFrequenz);
+        QList<QStringList> samples;
+        for (const SampleRow &s : state.SampleRows)
+            samples.append(WirbeloEvaluation::sampleRowTexts(s, QLocale()));
+        ListViewSetup::fill(ListView1, samples);
+    } else if (!row) {
+        Chart7->clearPoints();
+        ListView1->clear();
+    }
+    if (m_detailsShown && NTG_FELD->isVisible())
+        showJumpList(state);
+}
+
+bool TForm1::locateMeasurement(const QString &idText)
+{
+    if (!m_dataAvailable || !m_services.data->Query2.Active())
+        return false;
+    bool ok = false;
+    const long long id = idText.toLongLong(&ok);
+    return ok && m_services.data->Query2.Locate(QStringLiteral("ID"), id);
+}
+
+void TForm1::ListView4SelectItem()
+{
+    const auto items = ListView4->selectedItems();
+    if (!items.isEmpty())
+        locateMeasurement(items.first()->text(11));
+}
+
+void TForm1::ListView2SelectItem()
+{
+    const auto items = ListView2->selectedItems();
+    if (items.isEmpty() || !m_dataAvailable || !m_services.data->Query2.Active())
+        return;
+    const bool series = items.first()->text(4) == QStringLiteral("...");
+    if (!locateMeasurement(items.first()->text(10)))
+        return;
+    if (series)
+        ShowMehrMessung();
+    else
+        ShowOneMessung();
+}
+
+void TForm1::ListView5SelectItem()
+{
+    const auto items = ListView5->selectedItems();
+    if (!items.isEmpty())
+        locateMeasurement(items.first()->text(8));
+}
+
+void TForm1::CMJListViewSelectItem()
+{
+    const auto items = CMJListView->selectedItems();
+    if (items.isEmpty() || !m_dataAvailable)
+        return;
+    DataCursor &q2 = m_services.data->Query2;
+    bool found = false;
+    {
+        // Locate without evaluating the rows on the way, then show the one found.
+        const DetachedHook<CursorHook<>> scroll(q2.AfterScroll);
+        bool ok = false;
+        const long long id = items.first()->text(6).toLongLong(&ok);
+        found = ok && q2.Active() && q2.Locate(QStringLiteral("ID"), id);
+    }
+    if (found)
+        m_listController->Query2AfterScroll();
+}
+
+// ---------------------------------------------------------------- athletes
+
+void TForm1::fillAthleteGrid()
+{
+    if (!m_dataAvailable)
+        return;
+    DataCursor &q1 = m_services.data->Query1;
+    static const char *const fields[] = {"ID", "NAME", "VORNAME", "GEB", "GRUPPEN", "BEMERKUNG1"};
+    m_fillingGrid = true;
+    DBGrid1->setRowCount(q1.RecordCount());
+    for (int row = 0; row < q1.RecordCount(); ++row) {
+        for (int col = 0; col < 6; ++col) {
+            const FieldValue v = q1.HasField(QString::fromLatin1(fields[col]))
+                ? q1.valueAt(row, QString::fromLatin1(fields[col]))
+                : FieldValue();
+            QString text = v.AsString();
+            if (col == 3 && !v.IsNull())
+                text = QLocale().toString(v.AsDate(), QLocale::ShortFormat);
+            auto *item = new QTableWidgetItem(text);
+            DBGrid1->setItem(row, col, item);
+        }
+    }
+    m_fillingGrid = false;
+    selectGridRowOfCurrentAthlete();
+}
+
+void TForm1::selectGridRowOfCurrentAthlete()
+{
+    if (!m_dataAvailable)
+        return;
+    const int row = m_services.data->Query1.RecNo();
+    m_fillingGrid = true;
+    if (row >= 0 && row < DBGrid1->rowCount())
+        DBGrid1->selectRow(row);
+    m_fillingGrid = false;
+}
+
+void TForm1::DBGrid1RowChanged()
+{
+    if (m_fillingGrid || !m_dataAvailable)
+        return;
+    const auto rows = DBGrid1->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return;
+    const QTableWidgetItem *idItem = DBGrid1->item(rows.first().row(), 0);
+    if (!idItem)
+        return;
+    DataCursor &q1 = m_services.data->Query1;
+    if (q1.RecNo() == rows.first().row())
+        return;
+    q1.Locate(QStringLiteral("ID"), idItem->text().toLongLong());
+}
+
+// ---------------------------------------------------------------- keys, tabs, layout
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (w && w->window() == this && isActiveWindow() && !QApplication::activeModalWidget()) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (FormKeyDown(key->key(), key->modifiers()))
+                return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift)
+{
+    const bool ctrl = shift.testFlag(Qt::ControlModifier);
+    bool used = false;
+    if (key == Qt::Key_F5) {
+        Query1AfterScroll();
+        used = true;
+    }
+    if (key == Qt::Key_F12 && ctrl) {
+        if (toggleRawDataViewer)
+            toggleRawDataViewer();
+        used = true;
+    }
+    if (key == Qt::Key_F11 && ctrl) {
+        ListView4->setColumnWidth(9, 100);
+        ListView4->setColumnWidth(10, 100);
+        used = true;
+    }
+    if (key == Qt::Key_F10 && ctrl) {
+        if (openFolder)
+            openFolder(m_services.dataDirectory.path());
+        used = true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // The start button decides: no athlete, no measurement.
+        if (SpeedButton1->isEnabled())
+            SpeedButton1Click();
+        return true;
+    }
+    if (key == Qt::Key_Delete) {
+        if (DBGrid1->hasFocus()) {
+            if (deleteCurrentAthlete)
+                deleteCurrentAthlete();
+            return true;
+        }
+        for (QTreeWidget *list : {ListView5, ListView2, CMJListView, ListView4}) {
+            if (list->hasFocus()) {
+                if (!list->selectedItems().isEmpty() && deleteCurrentMeasurement)
+                    deleteCurrentMeasurement();
+                return true;
+            }
+        }
+    }
+    if ((key == Qt::Key_Down || key == Qt::Key_Up) && Bemerkung->currentIndex() >= 1) {
+        if (m_dataAvailable && m_services.data->Query2.Active()) {
+            if (key == Qt::Key_Down)
+                m_services.data->Query2.Next();
+            else
+                m_services.data->Query2.Prior();
+        }
+        return true;
+    }
+    return used;
+}
+
+void TForm1::ShowTab0() { Bemerkung->setCurrentIndex(0); }
+void TForm1::ShowTab1() { Bemerkung->setCurrentIndex(1); }
+void TForm1::ShowTab2() { Bemerkung->setCurrentIndex(3); }
+void TForm1::Action3() { Bemerkung->setCurrentIndex(4); }
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TForm1::FormResize()
+{
+    if (!Panel31)
+        return;
+    Panel2->setFixedHeight(std::max(0, TabSheet2->height() / 2));
+    Panel6->setFixedHeight(Panel2->height());
+
+    const int barHeight = Panel31->height();
+    ToolBar1->adjustSize();
+    ToolBar1->move(Panel31->width() - ToolBar1->width() - 4, (barHeight - ToolBar1->height()) / 2);
+    ComboBox1->move(ToolBar1->x() - ComboBox1->width() - 10, (barHeight - ComboBox1->height()) / 2);
+    Label18->adjustSize();
+    Label18->setFixedHeight(std::max(0, barHeight - 4));
+    Label18->move(ComboBox1->x() - Label18->width() - 10, (barHeight - Label18->height()) / 2);
+    Label19->move(10, Label18->y());
+    Label19->resize(std::max(0, Label18->x() - 20), Label18->height());
+
+    Panel14->setFixedWidth(int(std::nearbyint(0.35 * Panel27->width())));
+    Matte2->setFixedHeight(std::max(0, Panel1->height() / 2 - 8));
+    NTGResize();
+}
+
+void TForm1::NTGResize()
+{
+    NTG_FELD->setFixedWidth(int(std::nearbyint(0.45 * Panel1->width())));
+}

@@ -1,0 +1,247 @@
+#pragma once
+// The main window: athlete list above, the current mode's measurements
+// below, the time display and the start button. It owns the widgets and
+// wires them to the measurement control, the decoder, the evaluation lists
+// and the data module; the logic lives in those.
+
+#include "acquisition/DecoderView.h"
+#include "acquisition/MeasurementControlView.h"
+#include "app/MainActions.h"
+#include "evaluation/ListRow.h"
+#include "evaluation/StoredMeasurement.h"
+#include "settings/AppSettings.h"
+#include "settings/DataDirectory.h"
+#include "storage/MeasurementListsObserver.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class AppIniStore;
+class AveragesListView;
+class Decoder;
+class FrequencyChart;
+class MatIndicator;
+class MeasurementControl;
+class MeasurementControlLink;
+class MeasurementControlLiveDecoder;
+class MeasurementLists;
+class MeasurementListController;
+class MeasurementSaver;
+class RecoveryStore;
+class UserSettingsStore;
+class PortMap;
+class QChartView;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class SoundSignals;
+class TCOM;
+class TDataModule1;
+struct MeasurementState;
+
+// What main() hands to the window.
+struct TForm1Services {
+    AppSettings *settings = nullptr;
+    AppIniStore *ini = nullptr;
+    UserSettingsStore *userStore = nullptr; // may be null
+    DataDirectory dataDirectory{QString()};
+    TDataModule1 *data = nullptr;
+    MeasurementState *state = nullptr;
+    const PortMap *ports = nullptr;
+    QString programFolder; // where beep.wav and HBeep.wav are
+};
+
+class TForm1 : public QMainWindow,
+               public MeasurementControlView,
+               public DecoderView,
+               public MeasurementListsObserver {
+    Q_OBJECT
+public:
+    explicit TForm1(const TForm1Services &services, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // Mode switch: menu marks, caption, list of the new mode.
+    void SwitchModus(int Stat);
+    void SpeedButton1Click();
+    // Keyboard commands; true when the key is used up.
+    bool FormKeyDown(int key, Qt::KeyboardModifiers shift);
+
+    // Athlete-row handler (reload the current athlete's measurements).
+    void Query1AfterScroll();
+    void ClearQuery2() override;
+    MeasurementListController &lists() { return *m_listController; }
+    // Refills the athlete grid from Query1 (after athlete changes).
+    void fillAthleteGrid();
+
+    // Mode-1 tab shortcuts.
+    void ShowTab0();
+    void ShowTab1();
+    void ShowTab2();
+    void Action3();
+
+    bool formShown() const { return m_formShown; }
+    bool dataAvailable() const { return m_dataAvailable; }
+    MeasurementControl &control() { return *m_control; }
+    SoundSignals &sounds() { return *m_sounds; }
+    MainActions &actions() { return m_actions; }
+    TCOM &port() { return *m_port; }
+    // Hooks of later work: the raw data viewer and the deletion of the current item.
+    std::function<void()> toggleRawDataViewer;
+    std::function<void()> deleteCurrentAthlete;
+    std::function<void()> deleteCurrentMeasurement;
+    // Opens a folder in the file manager (replaced in tests).
+    std::function<void(const QString &)> openFolder;
+
+    // Widgets by their names.
+    QPushButton *SpeedButton1 = nullptr;
+    QLabel *LMDLabel1 = nullptr;
+    QLabel *Label18 = nullptr;
+    QLabel *Label19 = nullptr;
+    QLabel *Label21 = nullptr;
+    QLabel *Label23 = nullptr;
+    QTableWidget *DBGrid1 = nullptr;
+    QComboBox *ComboBox1 = nullptr;
+    QToolBar *ToolBar1 = nullptr;
+    QToolButton *ToolButton1 = nullptr;
+    QToolButton *ToolButton2 = nullptr;
+    QFrame *Panel27 = nullptr;
+    QFrame *Panel14 = nullptr;
+    QFrame *Panel31 = nullptr;
+    QFrame *Panel1 = nullptr;
+    QFrame *P1 = nullptr;
+    QTabWidget *Bemerkung = nullptr;
+    QWidget *TabSheet1 = nullptr;
+    QWidget *TabSheet2 = nullptr;
+    QWidget *TabSheet3 = nullptr;
+    QFrame *Panel2 = nullptr;
+    QFrame *Panel6 = nullptr;
+    QChartView *Chart1 = nullptr;
+    QChartView *Chart2 = nullptr;
+    FrequencyChart *Chart7 = nullptr;
+    QTreeWidget *ListView1 = nullptr;
+    QTreeWidget *ListView4 = nullptr;
+    QFrame *NTG = nullptr;
+    QTreeWidget *ListView2 = nullptr;
+    QFrame *NTG_FELD = nullptr;
+    QTreeWidget *ListView3 = nullptr;
+    AveragesListView *ListView6 = nullptr;
+    QFrame *Seitlich = nullptr;
+    MatIndicator *Matte1 = nullptr;
+    MatIndicator *Matte2 = nullptr;
+    QTreeWidget *ListView5 = nullptr;
+    QFrame *CMJ = nullptr;
+    QTreeWidget *CMJListView = nullptr;
+
+    // MeasurementControlView
+    bool askRetryPort(const QString &text) override;
+    void showMessage(const QString &text) override;
+    void setStartButtonRunning(bool running) override;
+    void setTimeText(const QString &text) override;
+    void setTimeRed(bool red) override;
+    void setContactCount(const QString &text) override;
+    void showContactLabels() override;
+    void setAthleteGridEnabled(bool enabled) override;
+    void showPanel(Panel panel) override;
+    void setWirbeloPagesEnabled(bool enabled) override;
+    void selectFirstWirbeloRow() override;
+    void ShowMehrMessung() override;
+    int InsertNewDataIntoListView() override;
+    void InsertDataIntoTable() override;
+    void playBeep() override;
+    void playHBeep() override;
+    void trace(const QString &line) override;
+
+    // MeasurementListsObserver
+    int currentMode() const override;
+    void setAthleteCommandsEnabled(bool enabled) override;
+    void setStartEnabled(bool enabled) override;
+    void setExportEnabled(bool enabled) override;
+    void setTimeDisplay(const QString &text) override;
+    void showRemainingExerciseTime() override;
+    void setCaption(const QString &text) override;
+    void clearContactCounter() override;
+    void setPanels(const ModePanels &panels) override;
+    void clearList(MeasurementListId list) override;
+    void fillList(MeasurementListId list, const std::vector<ListRow> &rows, int selectedRow,
+                  bool showDetails) override;
+    void showEvaluation(const StoredMeasurement *row, const MeasurementState &state) override;
+
+    // DecoderView
+    void matIndicator(int matte, bool pressed) override;
+    void contactLabel(int count) override;
+    void playSignal() override;
+    void contactChartPoint(int channel, double value, bool red) override;
+    void clearCharts() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void FormDestroy();
+    void BeendenExecute();
+    void InitDBs();
+    void FormResize();
+    void NTGResize();
+    void ComboBox1Change();
+
+    void buildWidgets();
+    QWidget *buildTopArea();
+    QWidget *buildBar();
+    QWidget *buildResultArea();
+    QWidget *buildWirbeloPages();
+    QWidget *buildNtgPanel();
+    QWidget *buildSidewaysPanel();
+    QWidget *buildCmjPanel();
+    void applySampleWidths();
+    void connectActions();
+    void updateModeCommands();
+
+    // Measurement side.
+    QTreeWidget *listWidget(MeasurementListId list) const;
+    void DBGrid1RowChanged();
+    void selectGridRowOfCurrentAthlete();
+    void showJumpList(const MeasurementState &state);
+    void fillGroupSelector();
+    void ListView4SelectItem();
+    void ListView2SelectItem();
+    void ShowOneMessung();
+    void ListView5SelectItem();
+    void CMJListViewSelectItem();
+    bool locateMeasurement(const QString &idText);
+    void offerRecoveredMeasurements();
+
+    AppSettings &m_settings;
+    TForm1Services m_services;
+    MainActions m_actions;
+    std::unique_ptr<TCOM> m_port;
+    std::unique_ptr<MeasurementControlLink> m_link;
+    std::unique_ptr<Decoder> m_decoder;
+    std::unique_ptr<MeasurementControlLiveDecoder> m_liveDecoder;
+    std::unique_ptr<MeasurementControl> m_control;
+    std::unique_ptr<MeasurementListController> m_listController;
+    std::unique_ptr<RecoveryStore> m_recovery;
+    std::unique_ptr<MeasurementSaver> m_saver;
+    SoundSignals *m_sounds = nullptr;
+    QStringList m_zeitprotokoll;
+    QString m_profileDirectory;
+    bool m_formShown = false;
+    bool m_dataAvailable = false;
+    bool m_fillingGrid = false;
+    bool m_detailsShown = false;
+};

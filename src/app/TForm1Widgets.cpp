@@ -1,0 +1,342 @@
+// Building the widgets of the main window.
+#include "app/TForm1.h"
+
+#include "app/AppFonts.h"
+#include "app/AveragesListView.h"
+#include "app/CaptionPanel.h"
+#include "app/FrequencyChart.h"
+#include "app/ListViewSetup.h"
+#include "app/MatIndicator.h"
+
+#include <QBoxLayout>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QValueAxis>
+
+namespace {
+
+QFrame *panel(const QString &name, QWidget *parent)
+{
+    auto *p = new QFrame(parent);
+    p->setObjectName(name);
+    return p;
+}
+
+QChartView *contactChart(const QString &name, QWidget *parent)
+{
+    auto *chart = new QChart;
+    chart->legend()->hide();
+    auto *series = new QScatterSeries;
+    series->setMarkerSize(6);
+    chart->addSeries(series);
+    chart->createDefaultAxes();
+    auto *view = new QChartView(chart, parent);
+    view->setObjectName(name);
+    return view;
+}
+
+const Qt::Alignment Left = Qt::AlignLeft;
+const Qt::Alignment Centre = Qt::AlignHCenter;
+
+} // namespace
+
+void TForm1::buildWidgets()
+{
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("Form1Client"));
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildTopArea(), 1);
+    layout->addWidget(buildBar());
+    layout->addWidget(buildResultArea(), 1);
+    setCentralWidget(central);
+}
+
+QWidget *TForm1::buildTopArea()
+{
+    Panel27 = panel(QStringLiteral("Panel27"), this);
+    auto *row = new QHBoxLayout(Panel27);
+    row->setContentsMargins(4, 4, 4, 4);
+
+    DBGrid1 = new QTableWidget(Panel27);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setFont(AppFonts::tahoma(13));
+    DBGrid1->setColumnCount(6);
+    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Name"),
+                                        QStringLiteral("Vorname"), QStringLiteral("Geb"),
+                                        QStringLiteral("GRUPPEN"), QStringLiteral("Bemerkung1")});
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->verticalHeader()->hide();
+    DBGrid1->verticalHeader()->setDefaultSectionSize(QFontMetrics(DBGrid1->font()).height() + 6);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    DBGrid1->horizontalHeader()->setHighlightSections(false);
+    row->addWidget(DBGrid1, 1);
+
+    Panel14 = panel(QStringLiteral("Panel14"), Panel27);
+    auto *side = new QVBoxLayout(Panel14);
+    side->setContentsMargins(8, 0, 0, 0);
+    SpeedButton1 = new QPushButton(Panel14);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setFont(AppFonts::tahoma(22, true));
+    SpeedButton1->setMinimumHeight(64);
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    side->addWidget(SpeedButton1);
+
+    P1 = panel(QStringLiteral("P1"), Panel14);
+    P1->setFrameShape(QFrame::StyledPanel);
+    auto *time = new QVBoxLayout(P1);
+    LMDLabel1 = new QLabel(QStringLiteral("00:00"), P1);
+    LMDLabel1->setObjectName(QStringLiteral("LMDLabel1"));
+    LMDLabel1->setFont(AppFonts::tahoma(110, true));
+    LMDLabel1->setAlignment(Qt::AlignCenter);
+    Label21 = new QLabel(tr("Kontakte"), P1);
+    Label21->setObjectName(QStringLiteral("Label21"));
+    Label21->setFont(AppFonts::tahoma(18));
+    Label21->setAlignment(Qt::AlignCenter);
+    Label23 = new QLabel(P1);
+    Label23->setObjectName(QStringLiteral("Label23"));
+    Label23->setFont(AppFonts::tahoma(48, true));
+    Label23->setAlignment(Qt::AlignCenter);
+    time->addWidget(LMDLabel1, 1);
+    time->addWidget(Label21);
+    time->addWidget(Label23);
+    side->addWidget(P1, 1);
+    side->addStretch(0);
+    row->addWidget(Panel14);
+    return Panel27;
+}
+
+QWidget *TForm1::buildBar()
+{
+    Panel31 = panel(QStringLiteral("Panel31"), this);
+    Panel31->setFrameShape(QFrame::StyledPanel);
+    Label19 = new QLabel(Panel31);
+    Label19->setObjectName(QStringLiteral("Label19"));
+    Label19->setFont(AppFonts::tahoma(15, true));
+    Label18 = new QLabel(tr("Auswahl:"), Panel31);
+    Label18->setObjectName(QStringLiteral("Label18"));
+    Label18->setFont(AppFonts::tahoma(13));
+    Label18->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ComboBox1 = new QComboBox(Panel31);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setFont(AppFonts::tahoma(13));
+    ComboBox1->setMinimumWidth(180);
+    ComboBox1->setFocusPolicy(Qt::ClickFocus);
+    ToolBar1 = new QToolBar(Panel31);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolButton1 = new QToolButton(ToolBar1);
+    ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
+    ToolButton1->setText(tr("Suchen"));
+    ToolButton1->setToolTip(tr("Sportler suchen"));
+    ToolButton2 = new QToolButton(ToolBar1);
+    ToolButton2->setObjectName(QStringLiteral("ToolButton2"));
+    ToolButton2->setText(tr("Weiter"));
+    ToolButton2->setToolTip(tr("Weiter suchen"));
+    ToolBar1->addWidget(ToolButton1);
+    ToolBar1->addWidget(ToolButton2);
+    ToolBar1->adjustSize();
+    return Panel31;
+}
+
+QWidget *TForm1::buildResultArea()
+{
+    Panel1 = panel(QStringLiteral("Panel1"), this);
+    auto *row = new QHBoxLayout(Panel1);
+    row->setContentsMargins(4, 4, 4, 4);
+    row->addWidget(buildWirbeloPages(), 1);
+    row->addWidget(buildNtgPanel(), 1);
+    row->addWidget(buildSidewaysPanel(), 1);
+    row->addWidget(buildCmjPanel(), 1);
+    return Panel1;
+}
+
+QWidget *TForm1::buildWirbeloPages()
+{
+    Bemerkung = new QTabWidget(Panel1);
+    Bemerkung->setObjectName(QStringLiteral("Bemerkung"));
+    Bemerkung->setFont(AppFonts::tahoma(13));
+
+    TabSheet1 = new QWidget(Bemerkung);
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    auto *first = new QVBoxLayout(TabSheet1);
+    first->setContentsMargins(0, 0, 0, 0);
+    ListView4 = new QTreeWidget(TabSheet1);
+    ListViewSetup::setup(ListView4, QStringLiteral("ListView4"),
+                         {{tr("Datum"), Left}, {tr("Dauer")}, {tr("Max Hz")}, {tr("Ø Freq")},
+                          {tr("Kon-Li (ms)")}, {tr("Kon-Re (ms)")}, {tr("Hub-Li (ms)")},
+                          {tr("Hub-Re (ms)")}, {tr("Koeff")}, {tr("Kontakte")},
+                          {tr("Notiz"), Centre, 300}, {QString(), Centre, 0}, {QString(), Centre, 0}},
+                         15, true);
+    first->addWidget(ListView4);
+    Bemerkung->addTab(TabSheet1, tr("Auswahl"));
+
+    // The contact charts exist for the decoder's points but their page is never shown.
+    TabSheet2 = new QWidget(this);
+    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    TabSheet2->hide();
+    auto *charts = new QVBoxLayout(TabSheet2);
+    Panel2 = panel(QStringLiteral("Panel2"), TabSheet2);
+    Panel6 = panel(QStringLiteral("Panel6"), TabSheet2);
+    Chart1 = contactChart(QStringLiteral("Chart1"), Panel2);
+    Chart2 = contactChart(QStringLiteral("Chart2"), Panel6);
+    (new QVBoxLayout(Panel2))->addWidget(Chart1);
+    (new QVBoxLayout(Panel6))->addWidget(Chart2);
+    charts->addWidget(Panel2);
+    charts->addWidget(Panel6);
+
+    TabSheet3 = new QWidget(Bemerkung);
+    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
+    auto *freq = new QHBoxLayout(TabSheet3);
+    freq->setContentsMargins(0, 0, 0, 0);
+    Chart7 = new FrequencyChart(TabSheet3);
+    ListView1 = new QTreeWidget(TabSheet3);
+    ListViewSetup::setup(ListView1, QStringLiteral("ListView1"),
+                         {{tr("Nr."), Left, 40}, {tr("Position"), Centre, 100}, {tr("Frequenz"), Centre, 75}},
+                         13, false);
+    ListView1->setFixedWidth(40 + 100 + 75 + 24);
+    freq->addWidget(Chart7, 1);
+    freq->addWidget(ListView1);
+    Bemerkung->addTab(TabSheet3, tr("Wirbelofrequenz"));
+    return Bemerkung;
+}
+
+QWidget *TForm1::buildNtgPanel()
+{
+    NTG = panel(QStringLiteral("NTG"), Panel1);
+    auto *row = new QHBoxLayout(NTG);
+    row->setContentsMargins(0, 0, 0, 0);
+    ListView2 = new QTreeWidget(NTG);
+    ListViewSetup::setup(ListView2, QStringLiteral("ListView2"),
+                         {{tr("Nr."), Left, 30}, {tr("Datum")}, {tr("Uhrzeit")},
+                          {tr("Stützzeit (ms)"), Centre, 100}, {tr("Stützzeit-Links (ms)")},
+                          {tr("Stützzeit-Rechts (ms)")}, {tr("Flugzeit (ms)"), Centre, 65},
+                          {tr("Effizienz"), Centre, 65}, {tr("Sprunghöhe (cm)")},
+                          {tr("Notiz"), Left, -1, true}, {QString(), Centre, 0}},
+                         13, true);
+    row->addWidget(ListView2, 1);
+
+    NTG_FELD = new CaptionPanel(tr("Keine Details ") + QStringLiteral("\n") + tr("vorhanden."), NTG);
+    NTG_FELD->setObjectName(QStringLiteral("NTG_FELD"));
+    NTG_FELD->setFrameShape(QFrame::StyledPanel);
+    auto *details = new QVBoxLayout(NTG_FELD);
+    details->setContentsMargins(0, 0, 0, 0);
+    ListView3 = new QTreeWidget(NTG_FELD);
+    ListViewSetup::setup(ListView3, QStringLiteral("ListView3"),
+                         {{tr("Anzahl"), Left}, {tr("Stützzeit (ms)")}, {tr("Flugzeit (ms)")},
+                          {tr("Effizienz")}, {tr("Sprunghöhe (cm)")}, {tr("Stützzeit-links (ms)")},
+                          {tr("Stützzeit-rechts (ms)")}, {QStringLiteral("inCalc"), Centre, 0}},
+                         13, true);
+    ListView6 = new AveragesListView(NTG_FELD);
+    ListViewSetup::setup(ListView6, QStringLiteral("ListView6"),
+                         {{tr("Anzahl"), Left}, {tr("Ø Stützzeit (ms)")}, {tr("Ø Flugzeit (ms)")},
+                          {tr("Ø Effizienz")}, {tr("Ø Sprunghöhe (cm)")}, {tr("Ø Stützzeit-links (ms)")},
+                          {tr("Ø Stützzeit-rechts (ms)")}},
+                         13, false);
+    // Shows values only: no selection, no focus, no mouse.
+    ListView6->setSelectionMode(QAbstractItemView::NoSelection);
+    ListView6->setFocusPolicy(Qt::NoFocus);
+    ListView6->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ListView6->setFixedHeight(119);
+    details->addWidget(ListView3, 1);
+    details->addWidget(ListView6);
+    row->addWidget(NTG_FELD);
+    NTG_FELD->hide();
+    return NTG;
+}
+
+QWidget *TForm1::buildSidewaysPanel()
+{
+    Seitlich = panel(QStringLiteral("Seitlich"), Panel1);
+    auto *row = new QHBoxLayout(Seitlich);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *mats = new QVBoxLayout;
+    Matte1 = new MatIndicator(QStringLiteral("Matte1"), QStringLiteral("P1"), Seitlich);
+    Matte2 = new MatIndicator(QStringLiteral("Matte2"), QStringLiteral("P2"), Seitlich);
+    Matte1->setFixedWidth(140);
+    Matte2->setFixedWidth(140);
+    mats->addWidget(Matte1, 1);
+    mats->addWidget(Matte2, 1);
+    row->addLayout(mats);
+    ListView5 = new QTreeWidget(Seitlich);
+    ListViewSetup::setup(ListView5, QStringLiteral("ListView5"),
+                         {{tr("Nr."), Left, 30}, {tr("Datum")}, {tr("Uhrzeit")},
+                          {tr("Kontakte"), Centre, 100}, {tr("Ø Stützzeit-Links (ms)")},
+                          {tr("Ø Stützzeit-Rechts (ms)"), Centre, 65}, {tr("Ø Flugzeit (ms)"), Centre, 65},
+                          {tr("Notiz"), Left, -1, true}, {QStringLiteral("ID"), Centre, 0}},
+                         13, true);
+    row->addWidget(ListView5, 1);
+    return Seitlich;
+}
+
+QWidget *TForm1::buildCmjPanel()
+{
+    CMJ = panel(QStringLiteral("CMJ"), Panel1);
+    auto *row = new QHBoxLayout(CMJ);
+    row->setContentsMargins(0, 0, 0, 0);
+    CMJListView = new QTreeWidget(CMJ);
+    ListViewSetup::setup(CMJListView, QStringLiteral("CMJListView"),
+                         {{tr("Nr."), Left, 30}, {tr("Datum")}, {tr("Uhrzeit")},
+                          {tr("Flugzeit (ms)"), Centre, 65}, {tr("Flughöhe (cm)")},
+                          {tr("Notizen"), Left, -1, true}, {QString(), Centre, 0}},
+                         13, true);
+    row->addWidget(CMJListView, 1);
+    return CMJ;
+}
+
+void TForm1::applySampleWidths()
+{
+    ListViewSetup::fitToSamples(ListView4, {{0, QStringLiteral(" 12.12.2000 12:22:22 ")},
+                                            {1, QStringLiteral(" Dauer ")},
+                                            {2, QStringLiteral(" MAX Hz ")},
+                                            {3, QStringLiteral(" Ø Freq ")},
+                                            {4, QStringLiteral(" Kon-Li (ms) ")},
+                                            {5, QStringLiteral(" Kon-Re (ms) ")},
+                                            {6, QStringLiteral(" Hub-Li (ms) ")},
+                                            {7, QStringLiteral(" Hub-Re (ms) ")},
+                                            {8, QStringLiteral(" Koeff ")},
+                                            {9, QStringLiteral(" Kontakte ")}},
+                                50);
+    ListViewSetup::fitToSamples(ListView2, {{1, QStringLiteral("88.88.8888")},
+                                            {2, QStringLiteral("88:88:88")},
+                                            {3, QStringLiteral("Stützzeit")},
+                                            {4, QStringLiteral("Stützzeit(links)")},
+                                            {5, QStringLiteral("Stützzeit(rechts)")},
+                                            {6, QStringLiteral("Flugzeit")},
+                                            {7, QStringLiteral("Effizienz")},
+                                            {8, QStringLiteral("Sprunghöhe")}},
+                                50);
+    ListViewSetup::fitToSamples(ListView3, {{1, QStringLiteral("Kontaktzeit")},
+                                            {2, QStringLiteral("HubZeit")},
+                                            {3, QStringLiteral("Effizienz")},
+                                            {4, QStringLiteral("Flughöhe")},
+                                            {5, QStringLiteral("Stützzeit(links)")},
+                                            {6, QStringLiteral("Stützzeit(links)")}},
+                                50);
+    ListViewSetup::fitToSamples(ListView5, {{0, QStringLiteral("10000")},
+                                            {1, QStringLiteral("88.88.8888")},
+                                            {2, QStringLiteral("88:88:88")},
+                                            {3, QStringLiteral("1000")},
+                                            {4, QStringLiteral("Ø Stützzeit (links)")},
+                                            {5, QStringLiteral("Ø Stützzeit (links)")},
+                                            {6, QStringLiteral("Ø Flugzeit  (links)")}},
+                                50);
+    ListViewSetup::fitToSamples(CMJListView, {{0, QStringLiteral("10000")},
+                                              {1, QStringLiteral("88.88.8888")},
+                                              {2, QStringLiteral("88:88:88")},
+                                              {3, QStringLiteral("Flugzeit (ms)")},
+                                              {4, QStringLiteral("Flughöhe (cm)")}},
+                                  50);
+}
