@@ -1,0 +1,106 @@
+#include "storage/AthleteRepository.h"
+
+#include "storage/AthleteListQuery.h"
+#include "storage/CursorHook.h"
+#include "storage/MeasurementEdits.h"
+#include "storage/MeasurementEditsLists.h"
+#include "storage/TDataModule1.h"
+
+#include <QSqlQuery>
+
+namespace {
+void makeDurable(TDataModule1 &data)
+{
+    if (!data.commitEachChange())
+        data.CommitRetaining();
+}
+
+// An empty field is stored as an empty text, not as NULL.
+QVariant text(const QString &value)
+{
+    return QVariant(value.isNull() ? QStringLiteral("") : value);
+}
+} // namespace
+
+AthleteRepository::AthleteRepository(TDataModule1 &data, AthleteListQuery &list) : m_data(data), m_list(list) {}
+
+std::optional<long long> AthleteRepository::currentId() const
+{
+    const DataCursor &q1 = m_data.Query1;
+    if (!q1.Active() || q1.IsEmpty() || q1.RecNo() < 0)
+        return std::nullopt;
+    return q1.FieldByName(QStringLiteral("ID")).value().toLongLong();
+}
+
+AthleteRecord AthleteRepository::current() const
+{
+    return AthleteRecord::fromCurrentRow(m_data.Query1);
+}
+
+void AthleteRepository::store(const AthleteRecord &r)
+{
+    DataCursor &q1 = m_data.Query1;
+    // Every value travels as a bound parameter of the update statements.
+    q1.SetField(QStringLiteral("NAME"), text(r.name));
+    q1.SetField(QStringLiteral("VORNAME"), text(r.vorname));
+    q1.SetField(QStringLiteral("GEB"), r.geb.isValid() ? QVariant(r.geb) : QVariant(QMetaType(QMetaType::QDate)));
+    q1.SetField(QStringLiteral("GESCHLECHT"), r.geschlecht);
+    q1.SetField(QStringLiteral("BEMERKUNG1"), text(r.bemerkung1));
+    q1.SetField(QStringLiteral("GRUPPE"), text(r.gruppe));
+    q1.Post();
+    makeDurable(m_data);
+}
+
+long long AthleteRepository::insert(const AthleteRecord &record)
+{
+    DataCursor &q1 = m_data.Query1;
+    long long id = 0;
+    {
+        // The handler would only reload measurements of rows about to be replaced.
+        DetachedHook detached(q1.AfterScroll);
+        m_list.Query1NoSort();
+        q1.Append();
+        id = q1.FieldByName(QStringLiteral("ID")).value().toLongLong();
+        store(record);
+        q1.Last();
+    }
+    m_list.Query1Sort();
+    return id;
+}
+
+bool AthleteRepository::change(long long id, const AthleteRecord &record)
+{
+    DataCursor &q1 = m_data.Query1;
+    bool found = false;
+    {
+        DetachedHook detached(q1.AfterScroll);
+        m_list.Query1NoSort();
+        found = q1.Locate(QStringLiteral("ID"), id);
+        if (found) {
+            q1.Edit();
+            store(record);
+            q1.Last();
+        }
+    }
+    m_list.Query1Sort();
+    return found;
+}
+
+void AthleteRepository::remove(long long id, MeasurementEditsLists &lists)
+{
+    MeasurementEdits::deleteUnitsOf(m_data, id);
+    QSqlQuery q(m_data.database());
+    if (!q.prepare(QStringLiteral("delete from Sportler\nwhere ID = :ID")))
+        m_data.fail(q.lastError());
+    q.bindValue(QStringLiteral(":ID"), id);
+    if (!q.exec())
+        m_data.fail(q.lastError());
+    q.finish();
+    m_data.afterWrite();
+    makeDurable(m_data);
+
+    m_list.Query1Sort();
+    lists.ReOpenQuery2();
+    if (m_data.Query1.Active())
+        m_data.Query1.First();
+}
