@@ -1,0 +1,462 @@
+#include "Measurements.h"
+
+#include "evaluation/Evaluator.h"
+#include "evaluation/JumpList.h"
+#include "evaluation/MeasurementLists.h"
+#include "evaluation/WirbeloEvaluation.h"
+
+#include <QTest>
+#include <random>
+
+namespace {
+
+QStringList values(const ListRow &r, int from, int count)
+{
+    return r.subItems.mid(from, count);
+}
+
+// Everything an evaluation shows, for comparing two evaluations.
+QString fingerprint(const MeasurementState &s, const ListRow &row)
+{
+    QString out = row.caption + QLatin1Char('|') + row.subItems.join(QLatin1Char('|'));
+    for (const auto &p : s.Stuetzphasen)
+        out += QStringLiteral("|S%1,%2").arg(p.Start, 0, 'g', 17).arg(p.Stop, 0, 'g', 17);
+    for (const auto &k : s.KontakteAlle)
+        out += QStringLiteral("|K%1,%2,%3").arg(k.Start, 0, 'g', 17).arg(k.Stop, 0, 'g', 17).arg(k.Tag);
+    return out;
+}
+
+} // namespace
+
+class TestEvaluation : public QObject {
+    Q_OBJECT
+    AppSettings settings;
+    QLocale c = QLocale::c();
+
+private slots:
+    void wirbeloSteadyStepping();
+    void wirbeloWithoutContacts();
+    void wirbeloContactsOnlyInCountdown();
+    void wirbeloOneFootOnly();
+    void wirbeloDauer_data();
+    void wirbeloDauer();
+    void linearSearchEqualsDefinition();
+    void mergeKeepsLeftBeforeRight();
+    void replayIsIndependentOfHistory();
+    void singleJumpRow_data();
+    void singleJumpRow();
+    void singleJumpWithoutLeftContact();
+    void jumpList();
+    void ntgListNumbersAndSelection();
+    void hopping_data();
+    void hopping();
+    void cmjRow_data();
+    void cmjRow();
+    void cmjListKeepsLastRowCurrent();
+    void sidewaysMeans_data();
+    void sidewaysMeans();
+    void sidewaysList();
+};
+
+void TestEvaluation::wirbeloSteadyStepping()
+{
+    // 56 contacts from 0.5625 s every 0.125 s: every window holds 9 contacts
+    // in 1.125 s, i.e. exactly 8 Hz, so the earliest window after C = 3 wins.
+    MeasurementState s;
+    const auto row = stored(steadyStepping(0.5625, 56), 1, 11, 80);
+    Evaluator(settings).ShowAuswertung(row, 1, s);
+    QCOMPARE(s.FrequencyPoints.size(), size_t(47));
+    QCOMPARE(s.MaxFrequenz, 8.0);
+    QCOMPARE(s.MaxFrequenzZeit, 3.0625);
+    QCOMPARE(s.MittelFrequenz, 8.0);
+    QCOMPARE(s.KonLi, 0.0625);
+    QCOMPARE(s.HubRe, 0.1875);
+
+    const ListRow r = MeasurementLists(settings, c).wirbeloRow(row, s);
+    QCOMPARE(r.subItems, (QStringList{"00:05", "8.00", "8.00", "63", "63", "188", "188", "12.8", "36", "Notiz 11",
+                                      "11", "0.063"}));
+
+    // Samples half a second after the start, then at every next whole second.
+    QStringList positions, last;
+    for (const auto &sample : s.SampleRows)
+        positions << WirbeloEvaluation::sampleRowTexts(sample, c).at(1);
+    QCOMPARE(positions, (QStringList{"0.50", "1.00", "2.00", "3.00", "4.00", "4.44"}));
+    QCOMPARE(WirbeloEvaluation::sampleRowTexts(s.SampleRows.front(), c),
+             (QStringList{"1", "0.50", "8.00"}));
+}
+
+void TestEvaluation::wirbeloWithoutContacts()
+{
+    MeasurementState s;
+    const auto row = stored(RecordScript().press(1, 3.5), 1, 5, 80);
+    Evaluator(settings).ShowAuswertung(row, 1, s);
+    QVERIFY(s.FrequencyPoints.empty());
+    QCOMPARE(s.SampleRows.size(), size_t(1));
+    QCOMPARE(WirbeloEvaluation::sampleRowTexts(s.SampleRows[0], c), (QStringList{"1", "", ""}));
+    const ListRow r = MeasurementLists(settings, c).wirbeloRow(row, s);
+    QCOMPARE(values(r, 1, 8), (QStringList{"0.00", "0.00", "0", "0", "0", "0", "0.0", "1"}));
+    QCOMPARE(r.subItems.at(11), QStringLiteral("-3.000"));
+
+    // An empty blob leaves everything reset, not even the sample row.
+    Evaluator(settings).ShowAuswertung(stored(RecordScript(), 1, 6), 1, s);
+    QVERIFY(s.SampleRows.empty());
+    QVERIFY(s.RawRecords.empty());
+}
+
+void TestEvaluation::wirbeloContactsOnlyInCountdown()
+{
+    MeasurementState s;
+    Evaluator(settings).ShowAuswertung(stored(steadyStepping(0.0625, 14), 1, 1), 1, s);
+    QVERIFY(!s.FrequencyPoints.empty());
+    QCOMPARE(s.MittelFrequenz, 8.0);
+    QCOMPARE(s.MaxFrequenz, 0.0);
+    QCOMPARE(s.KontaktAnzahl, 0);
+}
+
+void TestEvaluation::wirbeloOneFootOnly()
+{
+    MeasurementState s;
+    const auto row = stored(steadyStepping(0.5625, 28, false), 1, 1);
+    Evaluator(settings).ShowAuswertung(row, 1, s);
+    QVERIFY(s.KonLi > 0);
+    QCOMPARE(s.KonRe, 0.0);
+    QCOMPARE(s.HubRe, 0.0);
+    QCOMPARE(s.MaxFrequenz, 4.0);
+    // Koeff from the left contact time alone: 100 * 4 / 62.5.
+    QCOMPARE(WirbeloEvaluation::Koeff(s), 6.4);
+}
+
+void TestEvaluation::wirbeloDauer_data()
+{
+    QTest::addColumn<int>("reserve1");
+    QTest::addColumn<int>("countdown");
+    QTest::addColumn<QString>("dauer");
+    QTest::newRow("153 with countdown 3") << 153 << 3 << "00:12";
+    QTest::newRow("over a minute") << 930 << 5 << "01:28";
+    QTest::newRow("stopped in the countdown") << 20 << 3 << "00:-01";
+}
+
+void TestEvaluation::wirbeloDauer()
+{
+    QFETCH(int, reserve1);
+    QFETCH(int, countdown);
+    QFETCH(QString, dauer);
+    MeasurementState s;
+    const auto row = stored(steadyStepping(0.5, 4), 1, 1, reserve1, countdown);
+    Evaluator(settings).ShowAuswertung(row, 1, s);
+    QCOMPARE(MeasurementLists(settings, c).wirbeloRow(row, s).subItems.at(0), dauer);
+}
+
+void TestEvaluation::linearSearchEqualsDefinition()
+{
+    std::mt19937 rng(20240305);
+    for (int round = 0; round < 200; ++round) {
+        MeasurementState s;
+        s.Countdown = int(rng() % 4);
+        std::uniform_real_distribution<double> gap(0.0, round % 2 ? 0.6 : 1.6);
+        double t = 0;
+        const int n = int(rng() % 60);
+        for (int i = 0; i < n; ++i) {
+            // Quarter seconds repeat Starts and hit S + 1 exactly.
+            t += (rng() % 3 == 0) ? 0.25 * double(rng() % 5) : gap(rng);
+            s.KontakteAlle.push_back(Runter_Ex{t, t + 0.05, 0.05, double(1 + rng() % 2), 0});
+        }
+        WirbeloEvaluation::InsertKontaktIntoFreq(s);
+
+        std::vector<FrequencyPoint> expected;
+        double maxF = 0, maxT = 0;
+        for (int i = 0; i < n; ++i) {
+            const int j = WirbeloEvaluation::closingContactByScan(s.KontakteAlle, i);
+            if (j < 0)
+                continue;
+            const double x = s.KontakteAlle[size_t(j)].Start;
+            const double f = double(j - i) / (x - s.KontakteAlle[size_t(i)].Start);
+            if (f > maxF && x > s.Countdown) {
+                maxF = f;
+                maxT = x;
+            }
+            expected.push_back({x, f});
+        }
+        QCOMPARE(s.FrequencyPoints.size(), expected.size());
+        for (size_t k = 0; k < expected.size(); ++k) {
+            QCOMPARE(s.FrequencyPoints[k].x, expected[k].x);
+            QCOMPARE(s.FrequencyPoints[k].y, expected[k].y);
+        }
+        QCOMPARE(s.MaxFrequenz, maxF);
+        QCOMPARE(s.MaxFrequenzZeit, maxT);
+    }
+}
+
+void TestEvaluation::mergeKeepsLeftBeforeRight()
+{
+    MeasurementState s;
+    s.KontakteLinks = {{1.0, 1.1, 0.1, 1}, {2.0, 2.1, 0.1, 2}};
+    s.KontakteRechts = {{0.5, 0.6, 0.1, 3}, {1.0, 1.2, 0.2, 4}};
+    WirbeloEvaluation::MergeKontakte(s);
+    QCOMPARE(s.KontakteAlle.size(), size_t(4));
+    QCOMPARE(s.KontakteAlle[0].Tag, 3);
+    QCOMPARE(s.KontakteAlle[1].Tag, 1);
+    QCOMPARE(s.KontakteAlle[1].Chan, 1.0);
+    QCOMPARE(s.KontakteAlle[2].Tag, 4);
+    QCOMPARE(s.KontakteAlle[2].Chan, 2.0);
+    // Unsorted input is sorted stably as well.
+    s.KontakteLinks = {{2.0, 2.1, 0.1, 1}, {1.0, 1.1, 0.1, 2}};
+    s.KontakteRechts = {{1.0, 1.2, 0.2, 3}};
+    WirbeloEvaluation::MergeKontakte(s);
+    QCOMPARE(s.KontakteAlle[0].Tag, 2);
+    QCOMPARE(s.KontakteAlle[1].Tag, 3);
+    QCOMPARE(s.KontakteAlle[2].Tag, 1);
+}
+
+void TestEvaluation::replayIsIndependentOfHistory()
+{
+    // A measurement that ends with channel 1 free and channel 2 pressed
+    // leaves free flags behind; the next evaluation must not see them.
+    RecordScript other;
+    other.press(2, 0.5).press(1, 0.7).release(1, 0.9);
+    const auto a = stored(other, 2, 1);
+    const auto b = stored(jumpSeries(3, 0.2, 0.4), 3, 2);
+    const MeasurementLists lists(settings, c);
+    const Evaluator ev(settings);
+
+    MeasurementState fresh, reused;
+    ev.ShowAuswertung(b, 3, fresh);
+    const QString first = fingerprint(fresh, lists.ntgRow(b, fresh, 1));
+    ev.ShowAuswertung(b, 3, reused);
+    ev.ShowAuswertung(b, 3, reused);
+    QCOMPARE(fingerprint(reused, lists.ntgRow(b, reused, 1)), first);
+    ev.ShowAuswertung(a, 3, reused);
+    QVERIFY(reused.ChannelFree1);
+    ev.ShowAuswertung(b, 3, reused);
+    QCOMPARE(fingerprint(reused, lists.ntgRow(b, reused, 1)), first);
+    QCOMPARE(reused.Stuetzphasen.size(), size_t(3));
+}
+
+void TestEvaluation::singleJumpRow_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("C") << "C" << QStringList{"200", "200", "200", "500", "1.25", "30.66"};
+    QTest::newRow("German") << "de_DE" << QStringList{"200", "200", "200", "500", "1,25", "30,66"};
+}
+
+void TestEvaluation::singleJumpRow()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, texts);
+    MeasurementState s;
+    const auto row = stored(jumpSeries(2, 0.2, 0.5), 2, 3);
+    Evaluator(settings).ShowAuswertung(row, 2, s);
+    const MeasurementLists lists(settings, QLocale(locale));
+    QCOMPARE(lists.ntgSingleJumpValues(s), texts);
+    QCOMPARE(values(lists.ntgRow(row, s, 1), 2, 6), texts);
+
+    // One support phase: no flight, so flight, efficiency and height stay empty.
+    Evaluator(settings).ShowAuswertung(stored(jumpSeries(1, 0.2, 0.5), 2, 3), 2, s);
+    QCOMPARE(lists.ntgSingleJumpValues(s).mid(3), (QStringList{"", "", ""}));
+    QCOMPARE(lists.ntgSingleJumpValues(s).at(0), QStringLiteral("200"));
+}
+
+void TestEvaluation::singleJumpWithoutLeftContact()
+{
+    // Standing on both mats, leaving both, then jumping on mat 2 only.
+    RecordScript s(true, true);
+    s.release(1, 0.5).release(2, 1.0).tot(4).press(2, 1.5).release(2, 1.7).tot(5).press(2, 2.2).release(2, 2.4);
+    MeasurementState st;
+    Evaluator(settings).ShowAuswertung(stored(s, 2, 1), 2, st);
+    const QStringList v = MeasurementLists(settings, c).ntgSingleJumpValues(st);
+    QCOMPARE(v.at(1), QStringLiteral("0"));
+    QCOMPARE(v.at(2), QStringLiteral("200"));
+    QCOMPARE(v.at(3), QStringLiteral("500"));
+}
+
+void TestEvaluation::jumpList()
+{
+    MeasurementState s;
+    Evaluator(settings).ShowAuswertung(stored(jumpSeries(2, 0.2, 0.5), 2, 1), 2, s);
+    // The second support phase is still open: empty support time, flight set on row 1.
+    s.Stuetzphasen[1].Stop = 0;
+    s.Stuetzphasen[1].Time = 0;
+    AppSettings single = settings;
+    single.EinzelMessung = true;
+    const JumpListResult r = JumpList::build(s, 2, single, c);
+    QCOMPARE(r.rows.size(), size_t(2));
+    QCOMPARE(r.rows[0].caption, QStringLiteral("1"));
+    QCOMPARE(r.rows[0].subItems, (QStringList{"200", "500", "1.25", "30.7", " 200", " 200"}));
+    QCOMPARE(r.rows[1].subItems, (QStringList{"", "", "", "", " 200", " 200"}));
+    QVERIFY(r.stopSingleJump);
+    QVERIFY(r.fullScreenHeight);
+    QVERIFY(qAbs(*r.fullScreenHeight - 0.3065625) < 1e-9);
+    QVERIFY(!r.averages);
+    // Hopping never stops as a single jump; without EinzelMessung neither do jumps.
+    QVERIFY(!JumpList::build(s, 6, single, c).stopSingleJump);
+    QVERIFY(!JumpList::build(s, 2, settings, c).stopSingleJump);
+}
+
+void TestEvaluation::ntgListNumbersAndSelection()
+{
+    std::vector<StoredMeasurement> rows = {
+        stored(jumpSeries(2, 0.2, 0.5), 2, 30),        // newest: single jump
+        stored(RecordScript(), 3, 20),                 // no support phase: no row, keeps its number
+        stored(jumpSeries(4, 0.25, 0.4), 3, 10),       // series
+        stored(jumpSeries(3, 0.2, 0.4), 2, 5),         // "single" with more than two phases
+    };
+    const MeasurementLists lists(settings, c);
+    ListBuildResult r = lists.ListView2(rows, 3);
+    QCOMPARE(r.rows.size(), size_t(3));
+    QCOMPARE(r.rows[0].caption, QStringLiteral("4"));
+    QCOMPARE(r.rows[1].caption, QStringLiteral("3"));
+    QCOMPARE(r.rows[2].caption, QStringLiteral("2"));
+    QCOMPARE(r.rows[0].subItems.at(0), QLocale::c().toString(QDate(2024, 3, 5), QLocale::ShortFormat));
+    QCOMPARE(r.rows[0].subItems.at(1), QStringLiteral("14:07:09"));
+    QCOMPARE(values(r.rows[1], 2, 6), QStringList(6, QStringLiteral("...")));
+    QCOMPARE(values(r.rows[2], 2, 6), QStringList(6, QString()));
+    QCOMPARE(r.rows[0].subItems.mid(8), (QStringList{"Notiz 30", "30"}));
+    // The first row is selected and current again, with its own evaluation.
+    QCOMPARE(r.selectedRow, 0);
+    QCOMPARE(r.currentIndex, 0);
+    QCOMPARE(r.state.MeasurementId, 30LL);
+    QCOMPARE(r.state.Stuetzphasen.size(), size_t(2));
+    QVERIFY(!r.showDetails);
+
+    rows.erase(rows.begin());
+    r = lists.ListView2(rows, 3);
+    QCOMPARE(r.currentIndex, 1);
+    QVERIFY(r.showDetails);
+    QCOMPARE(r.state.Stuetzphasen.size(), size_t(4));
+
+    // No row at all: the last measurement walked stays current.
+    r = lists.ListView2({stored(RecordScript(), 3, 7)}, 3);
+    QVERIFY(r.rows.empty());
+    QCOMPARE(r.selectedRow, -1);
+    QCOMPARE(r.currentIndex, 0);
+}
+
+void TestEvaluation::hopping_data()
+{
+    QTest::addColumn<int>("supports");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("12 phases, target 10") << 12 << 10 << "8" << "Achtung nur 8 von 10 Sprüngen";
+    QTest::newRow("12 phases, no target") << 12 << 0 << "8" << "";
+    QTest::newRow("12 phases, target reached") << 12 << 8 << "8" << "";
+    QTest::newRow("5 phases") << 5 << 3 << "1" << "Achtung nur 1 von 3 Sprüngen";
+    QTest::newRow("4 phases") << 4 << 10 << "X" << "";
+}
+
+void TestEvaluation::hopping()
+{
+    QFETCH(int, supports);
+    QFETCH(int, target);
+    QFETCH(QString, caption);
+    QFETCH(QString, warning);
+    auto row = stored(jumpSeries(supports, 0.2, 0.4), 6, 1);
+    if (target)
+        row.HoppingOpt = target;
+    MeasurementState s;
+    Evaluator(settings).ShowAuswertung(row, 6, s);
+    const JumpListResult r = JumpList::build(s, 6, settings, c);
+    QCOMPARE(r.rows.size(), size_t(supports));
+    QCOMPARE(r.rows[0].caption, QStringLiteral("-"));
+    QCOMPARE(r.rows[1].caption, QStringLiteral("-"));
+    QCOMPARE(r.rows[2].caption, QStringLiteral("1"));
+    QVERIFY(r.averages);
+    QCOMPARE(r.averages->caption, caption);
+    QCOMPARE(r.warning, warning);
+    for (int i = 0; i < supports; ++i) {
+        const bool averaged = supports >= 5 && i >= 2 && i < supports - 2;
+        QCOMPARE(r.rows[size_t(i)].subItems.value(6), averaged ? QStringLiteral(".") : QString());
+    }
+    if (supports >= 5)
+        QCOMPARE(r.averages->subItems, (QStringList{"200", "400", "0.80", "19.60", "200", "200"}));
+    else
+        QVERIFY(r.averages->subItems.isEmpty());
+}
+
+void TestEvaluation::cmjRow_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("C") << "C" << QStringList{"412.00", "20.81"};
+    QTest::newRow("German") << "de_DE" << QStringList{"412,00", "20,81"};
+}
+
+void TestEvaluation::cmjRow()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, texts);
+    RecordScript s(true, true);
+    s.release(1, 0.9).releaseTicks(2, 57600).pressTicks(1, 57600 + 23731).press(2, 1.5);
+    const auto row = stored(s, 5, 9);
+    MeasurementState st;
+    Evaluator(settings).ShowAuswertung(row, 5, st);
+    QVERIFY(st.Cmj.Done);
+    QCOMPARE(values(MeasurementLists(settings, QLocale(locale)).cmjRow(row, st, 1), 2, 2), texts);
+}
+
+void TestEvaluation::cmjListKeepsLastRowCurrent()
+{
+    RecordScript good(true, true);
+    good.release(1, 0.9).release(2, 1.0).press(1, 1.3);
+    RecordScript shortFlight(true, true);
+    shortFlight.release(1, 0.9).release(2, 1.0).press(1, 1.05);
+    AppSettings strict = settings;
+    const std::vector<StoredMeasurement> rows = {stored(good, 5, 2), stored(shortFlight, 5, 1)};
+    const ListBuildResult r = MeasurementLists(strict, c).CMJListView(rows, 5);
+    QCOMPARE(r.rows.size(), size_t(2));
+    QCOMPARE(r.rows[0].caption, QStringLiteral("2"));
+    QCOMPARE(r.rows[0].subItems.at(2), QStringLiteral("300.00"));
+    // A flight below the limit is discarded; the row shows that last flight computed.
+    QCOMPARE(r.rows[1].subItems.at(2), QStringLiteral("50.00"));
+    QCOMPARE(r.currentIndex, 1);
+    QVERIFY(!r.state.Cmj.Done);
+    QCOMPARE(r.rows[1].subItems.mid(4), (QStringList{"Notiz 1", "1"}));
+}
+
+void TestEvaluation::sidewaysMeans_data()
+{
+    QTest::addColumn<QVector<double>>("contacts"); // start, stop, chan per contact
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("no contacts") << QVector<double>{} << QStringList{"   0", "   0", "   0"};
+    QTest::newRow("one mat only") << QVector<double>{1.0, 1.2, 1, 1.5, 1.6, 1} << QStringList{" 150", "   0", "   0"};
+    QTest::newRow("alternating") << QVector<double>{1.0, 1.2, 1, 1.5, 1.6, 2, 2.0, 2.2, 1}
+                                 << QStringList{" 200", " 100", " 350"};
+    // Landing on mat 2 before leaving mat 1 is no flight; the next entry is
+    // still compared with mat 1.
+    QTest::newRow("overlap") << QVector<double>{1.0, 1.2, 1, 1.1, 1.3, 2, 1.6, 1.7, 1}
+                             << QStringList{" 150", " 200", "   0"};
+    QTest::newRow("same mat twice") << QVector<double>{1.0, 1.2, 1, 1.5, 1.6, 1, 2.0, 2.2, 2}
+                                    << QStringList{" 150", " 200", " 400"};
+}
+
+void TestEvaluation::sidewaysMeans()
+{
+    QFETCH(QVector<double>, contacts);
+    QFETCH(QStringList, texts);
+    MeasurementState s;
+    for (int i = 0; i + 2 < contacts.size(); i += 3)
+        s.KontakteAlle.push_back({contacts[i], contacts[i + 1], contacts[i + 1] - contacts[i], contacts[i + 2], 0});
+    StoredMeasurement row;
+    QCOMPARE(values(MeasurementLists(settings, c).sidewaysRow(row, s, 1), 3, 3), texts);
+}
+
+void TestEvaluation::sidewaysList()
+{
+    // The device reports standing on mat 1, then over to mat 2 and back:
+    // two correct contacts.
+    RecordScript s;
+    s.press(1, 0.5).release(1, 1.0).press(2, 1.4).release(2, 1.6).press(1, 2.0).release(1, 2.3);
+    std::vector<StoredMeasurement> rows = {stored(RecordScript(), 4, 3), stored(s, 4, 2)};
+    const ListBuildResult r = MeasurementLists(settings, c).ListView5(rows, 4);
+    QCOMPARE(r.rows.size(), size_t(2));
+    QCOMPARE(r.rows[0].caption, QStringLiteral("2"));
+    QCOMPARE(values(r.rows[1], 2, 4), (QStringList{"2", " 400", " 200", " 400"}));
+    QCOMPARE(r.rows[1].subItems.at(7), QStringLiteral("2"));
+    QCOMPARE(r.selectedRow, 0);
+    QCOMPARE(r.currentIndex, 0);
+    QCOMPARE(r.state.MeasurementId, 3LL);
+}
+
+QTEST_GUILESS_MAIN(TestEvaluation)
+#include "tst_Evaluation.moc"
