@@ -42,6 +42,16 @@ void GroupRepository::ensureOpen() const
         m_data.Query4.Open();
 }
 
+QList<GroupRepository::Row> GroupRepository::rows() const
+{
+    ensureOpen();
+    const DataCursor &q4 = m_data.Query4;
+    QList<Row> result;
+    for (int row = 0; row < q4.RecordCount(); ++row)
+        result.append(Row{q4.valueAt(row, kId).AsInteger(), q4.valueAt(row, kName).AsString()});
+    return result;
+}
+
 QStringList GroupRepository::names() const
 {
     ensureOpen();

@@ -8,6 +8,7 @@
 // then calls AthleteListQuery::Query1Sort (removing leaves Query1 on all
 // athletes, so the caller must re-query it).
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -18,6 +19,12 @@ class GroupRepository {
 public:
     explicit GroupRepository(TDataModule1 &data);
 
+    struct Row {
+        int id = 0;
+        QString name;
+    };
+    // Every group in table order.
+    QList<Row> rows() const;
     // Group names in table order.
     QStringList names() const;
     // ID of the first group with this name.

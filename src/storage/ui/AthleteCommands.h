@@ -1,0 +1,89 @@
+#pragma once
+// The athlete, group, search, note and deletion commands of the main window.
+// The main window creates one, hands it its widgets and connects its menu
+// actions, keys and the group selector to the methods here; the work is done
+// by the widget-free classes this object owns.
+
+#include "storage/AthleteListQuery.h"
+#include "storage/AthleteRepository.h"
+#include "storage/AthleteSearch.h"
+#include "storage/GroupRepository.h"
+#include "storage/MeasurementEdits.h"
+#include "storage/MeasurementEditsControllerLists.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class MeasurementListController;
+class OperatorPrompts;
+class QComboBox;
+class QTreeWidget;
+class QWidget;
+class TDataModule1;
+class TForm4;
+
+// What the commands need of the main window.
+struct AthleteCommandsWidgets {
+    QWidget *parent = nullptr;          // parent of the dialogs
+    QComboBox *groupSelector = nullptr; // ComboBox1, first item "alle"
+    QTreeWidget *ListView4 = nullptr;   // Wirbelo list, measurement ID at sub-item 10
+    QTreeWidget *ListView2 = nullptr;   // NTG list, sub-item 9
+    QTreeWidget *ListView5 = nullptr;   // sideways list, sub-item 7
+    QTreeWidget *CMJListView = nullptr; // CMJ list, sub-item 5
+};
+
+class AthleteCommands : public QObject {
+    Q_OBJECT
+public:
+    AthleteCommands(TDataModule1 &data, MeasurementListController &lists, const AthleteCommandsWidgets &widgets,
+                    OperatorPrompts &prompts, QObject *parent = nullptr);
+    ~AthleteCommands() override;
+
+    // Runs whenever the athlete list was re-queried or another athlete became
+    // current by a command (the main window refills or re-selects its grid).
+    void setOnAthleteListChanged(std::function<void()> fn);
+
+    // New athlete (change = false) or change the current athlete.
+    void NeuerExecute(bool change);
+    void aendernExecute() { NeuerExecute(true); }
+    void PatLoeschenExecute();
+    // The group selector changed.
+    void ComboBox1Change();
+    // A title of the athlete grid was clicked (column counted from 0).
+    void DBGrid1TitleClick(int column);
+    // Find first (findNext = false) or find next.
+    void Suchen1Click(bool findNext);
+    // "Notiz hinzufügen" for the current measurement.
+    void Kommunikationprfen1Click();
+    void MessungloeschenExecute();
+    void AlleLoeschenExecute();
+    // Refills the group selector ("alle" and the group names; "alle" selected).
+    void fillGroupSelector();
+
+    TForm4 &dialog() { return *m_dialog; }
+    AthleteListQuery &listQuery() { return m_listQuery; }
+    GroupRepository &groups() { return m_groups; }
+    AthleteRepository &athletes() { return m_athletes; }
+    AthleteSearch &search() { return m_search; }
+    MeasurementEdits &edits() { return m_edits; }
+
+private:
+    template <typename Fn>
+    void guarded(Fn &&fn);
+    void athleteListChanged();
+    QString currentAthleteName() const;
+
+    TDataModule1 &m_data;
+    MeasurementEditsControllerLists m_lists;
+    AthleteCommandsWidgets m_widgets;
+    OperatorPrompts &m_prompts;
+    AthleteListQuery m_listQuery;
+    GroupRepository m_groups;
+    AthleteRepository m_athletes;
+    AthleteSearch m_search;
+    MeasurementEdits m_edits;
+    std::unique_ptr<TForm4> m_dialog;
+    std::function<void()> m_onAthleteListChanged;
+};
