@@ -147,10 +147,12 @@ bool TCOM::Open(int ComNo, TRTSMode RTSMode, TDTRMode DTRMode)
 
     // A device that disappears (USB unplugged, pseudo-terminal closed) makes
     // the line unusable; the handle stays until Close, as with a driver.
+    // QSerialPort reports a vanished device as a read error while an event
+    // loop runs; checking at once keeps it from spinning on the dead line.
     QObject::connect(FPort.get(), &QSerialPort::errorOccurred, FPort.get(),
                      [this](QSerialPort::SerialPortError e) {
-                         if (e == QSerialPort::ResourceError)
-                             markLineLost(ErrIo);
+                         if (e == QSerialPort::ResourceError || e == QSerialPort::ReadError)
+                             QMetaObject::invokeMethod(FPort.get(), [this] { checkLine(); }, Qt::QueuedConnection);
                      });
     FError = 0;
     return true;
@@ -185,7 +187,21 @@ void TCOM::closeHandle()
     FLineLost = false;
 }
 
-void TCOM::markLineLost(uint32_t code)
+void TCOM::checkLine()
+{
+    if (!FOpen || FLineLost || !FPort || !FPort->isOpen())
+        return;
+#ifdef Q_OS_WIN
+    if (FPort->error() == QSerialPort::ResourceError)
+        markLineLost();
+#else
+    pollfd p{int(FPort->handle()), POLLIN, 0};
+    if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)))
+        markLineLost();
+#endif
+}
+
+void TCOM::markLineLost()
 {
     if (FLineLost)
         return;
@@ -198,7 +214,6 @@ void TCOM::markLineLost(uint32_t code)
         if (FPort->isOpen())
             FPort->close();
     }
-    Q_UNUSED(code);
 }
 
 void TCOM::Reset()
@@ -326,7 +341,7 @@ void TCOM::pullReceived()
     const int fd = int(FPort->handle());
     pollfd p{fd, POLLIN, 0};
     if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) {
-        markLineLost(ErrIo); // hung up: the device is gone
+        markLineLost(); // hung up: the device is gone
         return;
     }
     char buf[4096];
@@ -339,7 +354,7 @@ void TCOM::pullReceived()
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
-            markLineLost(uint32_t(errno));
+            markLineLost();
         break; // 0 or EAGAIN: nothing more queued right now
     }
 }

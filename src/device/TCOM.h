@@ -72,7 +72,8 @@ public:
 private:
     void closeHandle();
     void pullReceived();
-    void markLineLost(uint32_t code);
+    void checkLine();
+    void markLineLost();
     bool writeBytes(const char *data, uint32_t len);
     bool modemSignal(int signal) const;
 
