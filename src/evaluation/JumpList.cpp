@@ -28,6 +28,9 @@ double lookup(const std::unordered_map<int32_t, double> &map, int32_t tag)
 
 } // namespace
 
+ListRow averagesOf(std::vector<ListRow> &rows, const std::vector<std::array<double, 6>> &shown,
+                   const QLocale &locale);
+
 JumpListResult build(const MeasurementState &state, int currentMode, const AppSettings &settings,
                      const QLocale &locale)
 {
@@ -57,12 +60,15 @@ JumpListResult build(const MeasurementState &state, int currentMode, const AppSe
         rows.push_back(std::move(row));
     }
 
-    // Efficiency and height from the whole milliseconds as displayed.
-    for (ListRow &row : rows) {
+    // Efficiency and height from the whole milliseconds as displayed
+    // ("%3.0f" prints the value rounded half away from zero).
+    for (size_t i = 0; i < rows.size(); ++i) {
+        ListRow &row = rows[i];
         if (row.subItems[0].isEmpty() || row.subItems[1].isEmpty())
             continue;
-        const double support = NumberFormat::parse(row.subItems[0], locale) / 1000;
-        const double flight = NumberFormat::parse(row.subItems[1], locale) / 1000;
+        const double support = NumberFormat::roundHalfAwayFromZero(phases[i].Time * 1000) / 1000;
+        const double flight =
+            NumberFormat::roundHalfAwayFromZero((phases[i + 1].Start - phases[i].Stop) * 1000) / 1000;
         row.subItems[2] = NumberFormat::F(CalcEff(flight, support), 3, 2, locale);
         row.subItems[3] = NumberFormat::F(JumpHeight(flight) * 100, 3, 1, locale);
     }
@@ -73,13 +79,40 @@ JumpListResult build(const MeasurementState &state, int currentMode, const AppSe
     }
 
     if (currentMode == 6) {
-        result.averages = hoppingAverages(rows, locale);
+        // The values as displayed, so the means are means of the rounded texts.
+        std::vector<std::array<double, 6>> shown(rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const Hoch_ &p = phases[i];
+            auto &v = shown[i];
+            v[0] = NumberFormat::roundHalfAwayFromZero(p.Time * 1000);
+            v[1] = rows[i].subItems[1].isEmpty()
+                ? 0
+                : NumberFormat::roundHalfAwayFromZero((phases[i + 1].Start - p.Stop) * 1000);
+            const bool both = !rows[i].subItems[0].isEmpty() && !rows[i].subItems[1].isEmpty();
+            v[2] = both ? NumberFormat::valueOfF(CalcEff(v[1] / 1000, v[0] / 1000), 3, 2) : 0;
+            v[3] = both ? NumberFormat::valueOfF(JumpHeight(v[1] / 1000) * 100, 3, 1) : 0;
+            v[4] = NumberFormat::roundHalfAwayFromZero(lookup(left, p.Tag) * 1000);
+            v[5] = NumberFormat::roundHalfAwayFromZero(lookup(right, p.Tag) * 1000);
+            if (rows[i].subItems[0].isEmpty())
+                v[0] = 0;
+        }
+        result.averages = averagesOf(rows, shown, locale);
         result.warning = hoppingWarning(*result.averages, state.HoppingTarget);
     }
     return result;
 }
 
 ListRow hoppingAverages(std::vector<ListRow> &rows, const QLocale &locale)
+{
+    std::vector<std::array<double, 6>> shown(rows.size());
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < 6; ++c)
+            shown[r][size_t(c)] = NumberFormat::parse(rows[r].subItems.value(c), locale);
+    return averagesOf(rows, shown, locale);
+}
+
+ListRow averagesOf(std::vector<ListRow> &rows, const std::vector<std::array<double, 6>> &shown,
+                   const QLocale &locale)
 {
     ListRow averages;
     if (rows.size() < 5) {
@@ -93,7 +126,7 @@ ListRow hoppingAverages(std::vector<ListRow> &rows, const QLocale &locale)
     for (size_t r = 2; r + 2 < rows.size(); ++r) {
         rows[r].subItems.append(QStringLiteral("."));
         for (int c = 0; c < 6; ++c)
-            sums[size_t(c)] += NumberFormat::parse(rows[r].subItems[c], locale);
+            sums[size_t(c)] += shown[r][size_t(c)];
     }
     const double d = double(n);
     averages.caption = QString::number(n);

@@ -70,42 +70,73 @@ char digitAt(const Decimal &d, int i)
     return (i >= 0 && i < int(d.digits.size())) ? d.digits[size_t(i)] : '0';
 }
 
+// Builds the text in a small buffer and makes one QString of it; the
+// decimal separator is put in at the end.
+struct TextBuffer {
+    char chars[400];
+    int size = 0;
+    int pointAt = -1;
+    void put(char c)
+    {
+        if (size < int(sizeof chars))
+            chars[size++] = c;
+    }
+    void point()
+    {
+        pointAt = size;
+        put('.');
+    }
+    QString text(const QLocale &locale) const
+    {
+        QString out = QString::fromLatin1(chars, size);
+        if (pointAt >= 0) {
+            const QString sep = locale.decimalPoint();
+            if (sep != QLatin1String("."))
+                out.replace(pointAt, 1, sep);
+        }
+        return out;
+    }
+};
+
 // Fixed notation with exactly `decimals` decimals from already rounded digits.
 QString fixedText(const Decimal &d, int decimals, const QLocale &locale)
 {
-    QString out;
+    TextBuffer b;
     if (d.negative && !d.digits.empty())
-        out += QLatin1Char('-');
+        b.put('-');
     if (d.pointPos <= 0 || d.digits.empty()) {
-        out += QLatin1Char('0');
+        b.put('0');
     } else {
         for (int i = 0; i < d.pointPos; ++i)
-            out += QLatin1Char(digitAt(d, i));
+            b.put(digitAt(d, i));
     }
     if (decimals > 0) {
-        out += locale.decimalPoint();
+        b.point();
         const int first = d.digits.empty() ? 0 : d.pointPos;
         for (int i = 0; i < decimals; ++i)
-            out += QLatin1Char(d.digits.empty() ? '0' : digitAt(d, first + i));
+            b.put(d.digits.empty() ? '0' : digitAt(d, first + i));
     }
-    return out;
+    return b.text(locale);
 }
 
 // Scientific notation from already rounded digits: "d.ddd" "E" exponent.
 QString scientificText(const Decimal &d, const QLocale &locale)
 {
-    QString out;
+    TextBuffer b;
     if (d.negative)
-        out += QLatin1Char('-');
-    out += QLatin1Char(d.digits[0]);
+        b.put('-');
+    b.put(d.digits[0]);
     if (d.digits.size() > 1) {
-        out += locale.decimalPoint();
+        b.point();
         for (size_t i = 1; i < d.digits.size(); ++i)
-            out += QLatin1Char(d.digits[i]);
+            b.put(d.digits[i]);
     }
-    out += QLatin1Char('E');
-    out += QString::number(d.pointPos - 1);
-    return out;
+    b.put('E');
+    char exp[16];
+    const auto res = std::to_chars(exp, exp + sizeof exp, d.pointPos - 1);
+    for (char *c = exp; c < res.ptr; ++c)
+        b.put(*c);
+    return b.text(locale);
 }
 
 QString nonFinite(double value)
@@ -128,6 +159,32 @@ QString F(double value, int P, int D, const QLocale &locale)
     if (!d.digits.empty() && d.pointPos > P)
         return scientificText(d, locale);
     return fixedText(d, D, locale);
+}
+
+double valueOfF(double value, int P, int D)
+{
+    if (!std::isfinite(value))
+        return value;
+    P = std::clamp(P, 2, 17);
+    D = std::max(D, 0);
+    Decimal d = toDecimal(value);
+    roundDigits(d, std::min(P, d.pointPos + D));
+    if (d.digits.empty())
+        return 0;
+    // "0.<digits>e<pointPos>" read back exactly as a text would be.
+    char buf[64];
+    int n = 0;
+    if (d.negative)
+        buf[n++] = '-';
+    buf[n++] = '0';
+    buf[n++] = '.';
+    for (char c : d.digits)
+        buf[n++] = c;
+    buf[n++] = 'e';
+    const auto res = std::to_chars(buf + n, buf + sizeof buf, d.pointPos);
+    double v = 0;
+    std::from_chars(buf, res.ptr, v);
+    return v;
 }
 
 QString fixed(double value, int width, int decimals, const QLocale &locale)

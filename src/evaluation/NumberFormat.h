@@ -15,6 +15,10 @@ namespace NumberFormat {
 // (trailing zeros dropped), "E", exponent (e.g. 1000 in F(3, 0) -> "1E3").
 QString F(double value, int P, int D, const QLocale &locale);
 
+// The number that F(value, P, D) shows, as a double (what reading the text
+// back gives), without making the text.
+double valueOfF(double value, int P, int D);
+
 // printf-style "%W.Df": rounded half away from zero to D decimals, padded
 // with leading spaces to at least W characters.
 QString fixed(double value, int width, int decimals, const QLocale &locale);
