@@ -76,7 +76,7 @@ StoredMeasurement cmj()
     return m;
 }
 
-void run(benchmark::State &state, const StoredMeasurement &row, int mode)
+void run(benchmark::State &state, const StoredMeasurement &row, int mode, bool jumpList = false)
 {
     const AppSettings settings;
     const QLocale locale = QLocale::c();
@@ -93,7 +93,8 @@ void run(benchmark::State &state, const StoredMeasurement &row, int mode)
         case 3:
         case 6:
             benchmark::DoNotOptimize(lists.ntgRow(row, s, 1));
-            benchmark::DoNotOptimize(JumpList::build(s, mode, settings, locale));
+            if (jumpList) // the jump list and averages of the selected measurement
+                benchmark::DoNotOptimize(JumpList::build(s, mode, settings, locale));
             break;
         case 4:
             benchmark::DoNotOptimize(lists.sidewaysRow(row, s, 1));
@@ -118,6 +119,14 @@ void BM_Mode6_Hopping30(benchmark::State &state)
 {
     run(state, jumps(30, 6), 6);
 }
+void BM_Mode3_JumpSeries20_WithJumpList(benchmark::State &state)
+{
+    run(state, jumps(20, 3), 3, true);
+}
+void BM_Mode6_Hopping30_WithJumpList(benchmark::State &state)
+{
+    run(state, jumps(30, 6), 6, true);
+}
 void BM_Mode4_Sideways(benchmark::State &state)
 {
     run(state, sideways(), 4);
@@ -140,6 +149,8 @@ void BM_Mode1_LongRapid(benchmark::State &state)
 BENCHMARK(BM_Mode1_Realistic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Mode3_JumpSeries20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Mode6_Hopping30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Mode3_JumpSeries20_WithJumpList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Mode6_Hopping30_WithJumpList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Mode4_Sideways)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Mode5_Cmj)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Mode1_LongRapid)->RangeMultiplier(10)->Range(1, 100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);

@@ -86,20 +86,27 @@ struct TextBuffer {
         pointAt = size;
         put('.');
     }
-    QString text(const QLocale &locale) const
+    QString text(const QLocale &locale, int width = 0) const
     {
-        QString out = QString::fromLatin1(chars, size);
+        // Leading spaces up to the minimum width, made in the same string.
+        const int pad = std::max(0, width - size);
+        QString out(pad + size, QLatin1Char(' '));
+        QChar *d = out.data() + pad;
+        for (int i = 0; i < size; ++i)
+            d[i] = QLatin1Char(chars[i]);
         if (pointAt >= 0) {
             const QString sep = locale.decimalPoint();
-            if (sep != QLatin1String("."))
-                out.replace(pointAt, 1, sep);
+            if (sep.size() == 1)
+                d[pointAt] = sep.at(0);
+            else
+                out.replace(pad + pointAt, 1, sep);
         }
         return out;
     }
 };
 
 // Fixed notation with exactly `decimals` decimals from already rounded digits.
-QString fixedText(const Decimal &d, int decimals, const QLocale &locale)
+QString fixedText(const Decimal &d, int decimals, const QLocale &locale, int width = 0)
 {
     TextBuffer b;
     if (d.negative && !d.digits.empty())
@@ -116,7 +123,7 @@ QString fixedText(const Decimal &d, int decimals, const QLocale &locale)
         for (int i = 0; i < decimals; ++i)
             b.put(d.digits.empty() ? '0' : digitAt(d, first + i));
     }
-    return b.text(locale);
+    return b.text(locale, width);
 }
 
 // Scientific notation from already rounded digits: "d.ddd" "E" exponent.
@@ -194,7 +201,7 @@ QString fixed(double value, int width, int decimals, const QLocale &locale)
     decimals = std::max(decimals, 0);
     Decimal d = toDecimal(value);
     roundDigits(d, d.pointPos + decimals);
-    return fixedText(d, decimals, locale).rightJustified(width, QLatin1Char(' '));
+    return fixedText(d, decimals, locale, width);
 }
 
 QString integer(long long value, int width, int precision)
