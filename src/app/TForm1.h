@@ -90,6 +90,7 @@ public:
     void Action3();
 
     bool formShown() const { return m_formShown; }
+    const AppSettings &settings() const { return m_settings; }
     bool dataAvailable() const { return m_dataAvailable; }
     MeasurementControl &control() { return *m_control; }
     SoundSignals &sounds() { return *m_sounds; }

@@ -1,0 +1,133 @@
+#include "AppTestBench.h"
+
+#include "acquisition/MeasurementControl.h"
+
+#include <QTableWidget>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+
+AppTestBench::AppTestBench(int mode, const std::function<void(AppSettings &)> &tweak)
+{
+    AppSettings initial;
+    initial.Modus = mode;
+    initial.CountDown = 1;
+    initial.Sekunden = 2;
+    initial.SekundenSeit = 3;
+    initial.AbbruchT = 1;
+    initial.ComPort = 1;
+    if (tweak)
+        tweak(initial);
+    ini = std::make_unique<AppIniStore>(dataDirectory() + QStringLiteral("app.ini"));
+    ini->write(initial);
+
+    QString error;
+    device.open(&error);
+    ports[1] = device.slavePath();
+    portMap = std::make_unique<PortMap>(&ports);
+    data = std::make_unique<TDataModule1>();
+
+    TForm1Services services;
+    services.settings = &settings;
+    services.ini = ini.get();
+    services.dataDirectory = DataDirectory(dataDirectory());
+    services.data = data.get();
+    services.state = &state;
+    services.ports = portMap.get();
+    services.programFolder = QCoreApplication::applicationDirPath();
+    window = std::make_unique<TForm1>(services);
+    window->openFolder = [](const QString &) {};
+    window->resize(1400, 900);
+    window->show();
+}
+
+AppTestBench::~AppTestBench()
+{
+    window.reset();
+    data.reset();
+}
+
+long long AppTestBench::addAthlete(const QString &name, const QString &vorname)
+{
+    const long long id = data->nextGeneratorValue(QStringLiteral("GEN_SPORTLER_ID"));
+    QSqlQuery q(data->database());
+    q.prepare(QStringLiteral("insert into sportler (ID, NAME, VORNAME) values (?, ?, ?)"));
+    q.addBindValue(id);
+    q.addBindValue(name);
+    q.addBindValue(vorname);
+    q.exec();
+    data->CommitRetaining();
+    data->Query1.Close();
+    data->Query1.Open();
+    window->fillAthleteGrid();
+    data->Query1.Locate(QStringLiteral("ID"), id);
+    return id;
+}
+
+void AppTestBench::pressEnter()
+{
+    QTest::keyClick(window->DBGrid1, Qt::Key_Return);
+}
+
+bool AppTestBench::waitUntilIdle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (window->control().isRunning() && timer.elapsed() < ms)
+        QTest::qWait(20);
+    return !window->control().isRunning();
+}
+
+void AppTestBench::answerNextMessageBox(int button, QString *textSeen)
+{
+    auto *poll = new QTimer(window.get());
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, button, textSeen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (textSeen)
+            *textSeen = box->text();
+        poll->stop();
+        poll->deleteLater();
+        box->done(button);
+    });
+    poll->start();
+}
+
+QList<StoredUnit> AppTestBench::units() const
+{
+    QList<StoredUnit> out;
+    QSqlQuery q(data->database());
+    q.exec(QStringLiteral("select NUMMER, RESERVE1, DATENFELD, HOPPINGOPT from units order by ID"));
+    while (q.next())
+        out.append(StoredUnit{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toByteArray(), q.value(3)});
+    return out;
+}
+
+QByteArray AppTestBench::expectedRecords(const AthleteScript &script)
+{
+    // The device's time line: a tick every second, ticks first at equal times.
+    QByteArray out;
+    bool free1 = true;
+    bool free2 = true;
+    uint16_t tot = 0;
+    int nextTick = 1;
+    for (const ScriptEvent &e : script.events) {
+        while (nextTick <= e.time) {
+            ++tot;
+            ++nextTick;
+        }
+        (e.channel == 1 ? free1 : free2) = !e.pressed;
+        _Timer r = SimulatedDevice::makeRecord(e.time, uint8_t(e.channel), free1, free2, ++tot);
+        r.Port = TimerRecord::reducePort(r.Port);
+        unsigned char bytes[TimerRecord::RecordSize];
+        TimerRecord::toBytes(r, bytes);
+        out.append(reinterpret_cast<const char *>(bytes), TimerRecord::RecordSize);
+    }
+    return out;
+}

@@ -1,0 +1,434 @@
+// The main window with a real database, the simulated device on a
+// pseudo-terminal and short scripted athletes: every mode runs to its own
+// end, stores exactly what the device sent and shows it in its list.
+#include "AppTestBench.h"
+
+#include "acquisition/MeasurementControl.h"
+#include "app/AveragesListView.h"
+#include "app/SoundSignals.h"
+#include "device/TCOM.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+void contact(AthleteScript &s, int channel, double press, double release)
+{
+    s.add(press, channel, true);
+    s.add(release, channel, false);
+}
+
+// Alternating steps from 0.2 s to about 3.5 s.
+AthleteScript steps()
+{
+    AthleteScript s;
+    int foot = 1;
+    for (double t = 0.2; t < 3.5; t += 0.125) {
+        contact(s, foot, t, t + 0.080);
+        foot = 3 - foot;
+    }
+    s.sort();
+    return s;
+}
+
+// Two-footed landings: support 200 ms, flight 500 ms between them.
+AthleteScript jumps(int supportPhases)
+{
+    AthleteScript s;
+    double land = 0.3;
+    for (int j = 0; j < supportPhases; ++j) {
+        s.add(land, 1, true);
+        s.add(land + 0.010, 2, true);
+        s.add(land + 0.180, 1, false);
+        s.add(land + 0.200, 2, false);
+        land += 0.700;
+    }
+    return s;
+}
+
+// Starts on mat 1, then jumps from mat to mat (contact 200 ms, flight 200 ms).
+AthleteScript sideways()
+{
+    AthleteScript s;
+    s.add(0.2, 1, true);
+    s.add(0.5, 1, false);
+    int mat = 2;
+    for (double t = 0.7; t < 6.0; t += 0.4) {
+        contact(s, mat, t, t + 0.2);
+        mat = 3 - mat;
+    }
+    return s;
+}
+
+// Stands, jumps with a 412 ms flight, lands.
+AthleteScript cmj()
+{
+    AthleteScript s;
+    s.add(0.200, 1, true);
+    s.add(0.210, 2, true);
+    s.add(0.600, 1, false);
+    s.add(0.610, 2, false);
+    s.add(1.022, 1, true);
+    s.add(1.030, 2, true);
+    return s;
+}
+
+// Hops on mat 1: contact 200 ms, flight 300 ms.
+AthleteScript hopping(int contacts)
+{
+    AthleteScript s;
+    for (int k = 0; k < contacts; ++k)
+        contact(s, 1, 0.2 + 0.5 * k, 0.4 + 0.5 * k);
+    return s;
+}
+
+QStringList rowTexts(QTreeWidget *list, int row)
+{
+    QStringList texts;
+    QTreeWidgetItem *item = list->topLevelItem(row);
+    for (int c = 0; c < list->columnCount(); ++c)
+        texts << item->text(c);
+    return texts;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void startUpOnAFreshDataDirectory();
+    void wirbeloRunsToItsEnd();
+    void singleJumpEndsByQuietTime();
+    void seriesOfJumpsBecomesMode3();
+    void sidewaysRunsItsExerciseTime();
+    void sidewaysFalseStartIsNotStored();
+    void cmjEndsWithTheFlight();
+    void hoppingStopsAtItsTarget();
+    void portErrorCancelLeavesEverythingIdle();
+    void unpluggedDeviceStopsInOrder();
+    void modeSwitchRebuildsTheListAndF5Reloads();
+    void closingWritesTheSettings();
+};
+
+void TestMainWindow::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestMainWindow::startUpOnAFreshDataDirectory()
+{
+    AppTestBench bench(3);
+    QVERIFY(bench.valid());
+    QVERIFY(QFile::exists(bench.dataDirectory() + QStringLiteral("Data.gdb")));
+    TForm1 &w = *bench.window;
+    // Mode 3 from the settings: caption "NTG", no mode command marked.
+    QCOMPARE(w.windowTitle(), QStringLiteral("NTG"));
+    for (QAction *a : {w.actions().Wirbelo, w.actions().NTGe, w.actions().HinHer, w.actions().CMJ_Aktion,
+                       w.actions().Hopping})
+        QVERIFY(!a->isChecked());
+    QCOMPARE(w.ComboBox1->itemText(0), QStringLiteral("alle"));
+    QCOMPARE(w.DBGrid1->horizontalHeaderItem(5)->text(), QStringLiteral("Bemerkungen"));
+    // No athlete: nothing can be started, no athlete command is open.
+    QVERIFY(!w.SpeedButton1->isEnabled());
+    QVERIFY(!w.actions().PatLoeschen->isEnabled());
+    QCOMPARE(w.SpeedButton1->text(), MeasurementControl::startCaption());
+    QCOMPARE(w.LMDLabel1->text(), QStringLiteral("00:00"));
+    QVERIFY(w.sounds().beepLoaded() && w.sounds().hBeepLoaded());
+    QVERIFY(w.minimumSize() == QSize(800, 600));
+    bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
+    w.SwitchModus(1);
+    QVERIFY(w.SpeedButton1->isEnabled());
+    QCOMPARE(w.windowTitle(), QStringLiteral("Wirbelo"));
+    QVERIFY(w.actions().Wirbelo->isChecked());
+    QVERIFY(w.actions().VollBildAn->isEnabled());
+    w.SwitchModus(5);
+    QVERIFY(!w.actions().VollBildAn->isEnabled());
+    QVERIFY(w.actions().CMJ_Aktion->isChecked() && !w.actions().Wirbelo->isChecked());
+}
+
+void TestMainWindow::wirbeloRunsToItsEnd()
+{
+    AppTestBench bench(1);
+    QVERIFY(bench.valid());
+    const AthleteScript script = steps();
+    bench.setScript(script);
+    bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
+    TForm1 &w = *bench.window;
+    bench.pressEnter();
+    QVERIFY(w.control().isRunning());
+    QCOMPARE(w.SpeedButton1->text(), MeasurementControl::stopCaption());
+    QVERIFY(!w.DBGrid1->isEnabled());
+    QVERIFY(bench.waitUntilIdle());
+    QCOMPARE(w.SpeedButton1->text(), MeasurementControl::startCaption());
+    QVERIFY(w.DBGrid1->isEnabled());
+
+    const QList<StoredUnit> units = bench.units();
+    QCOMPARE(units.size(), 1);
+    QCOMPARE(units[0].nummer, 1);
+    QCOMPARE(units[0].reserve1, 30); // countdown 1 + exercise 2, in tenths
+    const QByteArray expected = AppTestBench::expectedRecords(script);
+    QVERIFY(units[0].datenfeld.size() >= 20 * 9);
+    QCOMPARE(units[0].datenfeld, expected.left(units[0].datenfeld.size()));
+
+    QCOMPARE(w.ListView4->topLevelItemCount(), 1);
+    QCOMPARE(w.ListView4->topLevelItem(0)->text(1), QStringLiteral("00:02"));
+    // Presses counted between the countdown and the end (1 s .. 3 s).
+    int counted = 0;
+    for (const ScriptEvent &e : script.events)
+        counted += e.pressed && e.time >= 1.0 && e.time <= 3.0;
+    QCOMPARE(w.ListView4->topLevelItem(0)->text(9), QString::number(counted));
+    QVERIFY(!w.Label19->text().isEmpty());
+    // The frequency page shows the measurement.
+    QVERIFY(w.ListView1->topLevelItemCount() > 1);
+    w.ShowTab1();
+    QCOMPARE(w.Bemerkung->currentIndex(), 1);
+    w.ShowTab2();
+    QCOMPARE(w.Bemerkung->currentIndex(), 1);
+    QVERIFY(w.sounds().hBeepCount() >= 1);
+}
+
+void TestMainWindow::singleJumpEndsByQuietTime()
+{
+    AppTestBench bench(2);
+    QVERIFY(bench.valid());
+    const AthleteScript script = jumps(2);
+    bench.setScript(script);
+    bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
+    TForm1 &w = *bench.window;
+    bench.pressEnter();
+    QVERIFY(w.NTG->isVisible());
+    QVERIFY(bench.waitUntilIdle());
+    const QList<StoredUnit> units = bench.units();
+    QCOMPARE(units.size(), 1);
+    QCOMPARE(units[0].nummer, 2);
+    QCOMPARE(units[0].datenfeld, AppTestBench::expectedRecords(script));
+    QCOMPARE(w.ListView2->topLevelItemCount(), 1);
+    const QStringList row = rowTexts(w.ListView2, 0);
+    QCOMPARE(row[0], QStringLiteral("1"));
+    QCOMPARE(row[3].trimmed(), QStringLiteral("200"));
+    QCOMPARE(row[6].trimmed(), QStringLiteral("500"));
+    QCOMPARE(row[7].trimmed(), QStringLiteral("1.25"));
+    QCOMPARE(row[8].trimmed(), QStringLiteral("30.66"));
+    QVERIFY(!w.NTG_FELD->isVisible()); // a single jump has no details
+    QCOMPARE(w.settings().Modus, 2);
+}
+
+void TestMainWindow::seriesOfJumpsBecomesMode3()
+{
+    AppTestBench bench(2);
+    QVERIFY(bench.valid());
+    const AthleteScript script = jumps(4);
+    bench.setScript(script);
+    bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
+    TForm1 &w = *bench.window;
+    bench.pressEnter();
+    QVERIFY(bench.waitUntilIdle());
+    const QList<StoredUnit> units = bench.units();
+    QCOMPARE(units.size(), 1);
+    QCOMPARE(units[0].nummer, 3);
+    QCOMPARE(units[0].datenfeld, AppTestBench::expectedRecords(script));
+    QCOMPARE(w.settings().Modus, 3);
+    QCOMPARE(w.windowTitle(), QStringLiteral("NTG")); // caption and marks stay
+    QCOMPARE(w.ListView2->topLevelItem(0)->text(4), QStringLiteral("..."));
+    QVERIFY(w.NTG_FELD->isVisible());
+    QCOMPARE(w.ListView3->topLevelItemCount(), 4);
+    QCOMPARE(w.ListView3->topLevelItem(0)->text(2).trimmed(), QStringLiteral("500"));
+    QVERIFY(w.ListView3->topLevelItem(3)->text(2).isEmpty());
+}
+
+void TestMainWindow::sidewaysRunsItsExerciseTime()
+{
+    AppTestBench bench(4);
+    QVERIFY(bench.valid());
+    const AthleteScript script = sideways();
+    bench.setScript(script);
+    bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
+    TForm1 &w = *bench.window;
+    bench.pressEnter();
+    QVERIFY(w.Seitlich->isVisible());
+    QVERIFY(bench.waitUntilIdle());
+    const QList<StoredUnit> units = bench.units();
+    QCOMPARE(units.size(), 1);
+    QCOMPARE(units[0].nummer, 4);
+    QCOMPARE(units[0].reserve1, 30);
+    const QByteArray expected = AppTestBench::expectedRecords(script);
+    QCOMPARE(units[0].datenfeld, expected.left(units[0].datenfeld.size()));
+    // Started with the fourth record (0.9 s); ticks 1, 2, 3 after it end the
+    // exercise at 3 s. Landings at 0.7, 1.1, ..., 2.7 are correct contacts.
+    QCOMPARE(units[0].datenfeld.size(), 16 * 9);
+    QCOMPARE(w.ListView5->topLevelItemCount(), 1);
+    QCOMPARE(w.ListView5->topLevelItem(0)->text(3), QStringLiteral("6"));
+    QCOMPARE(w.ListView5->topLevelItem(0)->text(4).trimmed(), QStringLiteral("200"));
+    QCOMPARE(w.ListView5->topLevelItem(0)->text(6).trimmed(), QStringLiteral("200"));
+    QVERIFY(w.sounds().hBeepCount() >= 1);
+}
+
+void TestMainWindow::sidewaysFalseStartIsNotStored()
+{
+    AppTestBench bench(4);
+    QVERIFY(bench.valid());
+    AthleteScript script;
+    script.add(0.2, 1, true);
+    script.add(0.3, 2, true); // both mats at the start
+    script.add(0.8, 1, false);
+    bench.setScript(script);
+    bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
+    QString message;
+    bench.answerNextMessageBox(QMessageBox::Ok, &message);
+    bench.pressEnter();
+    QVERIFY(bench.waitUntilIdle());
+    QTRY_COMPARE_WITH_TIMEOUT(message, MeasurementControl::startConditionsText(), 10000);
+    QVERIFY(bench.units().isEmpty());
+}
+
+void TestMainWindow::cmjEndsWithTheFlight()
+{
+    AppTestBench bench(5);
+    QVERIFY(bench.valid());
+    const AthleteScript script = cmj();
+    bench.setScript(script);
+    bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
+    TForm1 &w = *bench.window;
+    bench.pressEnter();
+    QVERIFY(w.CMJ->isVisible());
+    QVERIFY(bench.waitUntilIdle());
+    const QList<StoredUnit> units = bench.units();
+    QCOMPARE(units.size(), 1);
+    QCOMPARE(units[0].nummer, 5);
+    QCOMPARE(units[0].datenfeld, AppTestBench::expectedRecords(script));
+    QCOMPARE(w.CMJListView->topLevelItemCount(), 1);
+    QCOMPARE(w.CMJListView->topLevelItem(0)->text(3), QStringLiteral("412.00"));
+    QCOMPARE(w.CMJListView->topLevelItem(0)->text(4), QStringLiteral("20.81"));
+}
+
+void TestMainWindow::hoppingStopsAtItsTarget()
+{
+    AppTestBench bench(6, [](AppSettings &s) {
+        s.HoppingOptions = 1;
+        s.HoppingCount = 2;
+        s.AbbruchT = 10;
+    });
+    QVERIFY(bench.valid());
+    const AthleteScript script = hopping(12);
+    bench.setScript(script);
+    bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
+    TForm1 &w = *bench.window;
+    bench.pressEnter();
+    QVERIFY(bench.waitUntilIdle(20000));
+    const QList<StoredUnit> units = bench.units();
+    QCOMPARE(units.size(), 1);
+    QCOMPARE(units[0].nummer, 6);
+    QCOMPARE(units[0].hoppingOpt.toInt(), 2);
+    // Stopped at the sixth press (jump list: 2 + 4 rows).
+    QCOMPARE(units[0].datenfeld, AppTestBench::expectedRecords(script).left(11 * 9));
+    QCOMPARE(w.ListView2->topLevelItem(0)->text(4), QStringLiteral("..."));
+    QCOMPARE(w.ListView3->topLevelItemCount(), 6);
+    QVERIFY(w.ListView6->isVisible());
+    QCOMPARE(w.ListView6->topLevelItem(0)->text(0), QStringLiteral("2"));
+    QVERIFY(w.ListView6->warningText().isEmpty());
+}
+
+void TestMainWindow::portErrorCancelLeavesEverythingIdle()
+{
+    AppTestBench bench(2, [](AppSettings &s) { s.ComPort = 7; });
+    QVERIFY(bench.valid());
+    bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
+    TForm1 &w = *bench.window;
+    QString message;
+    bench.answerNextMessageBox(QMessageBox::Cancel, &message);
+    bench.pressEnter();
+    QCOMPARE(message, MeasurementControl::portErrorText());
+    QCOMPARE(w.SpeedButton1->text(), MeasurementControl::startCaption());
+    QVERIFY(!w.control().Timer2().isActive());
+    QVERIFY(!w.port().IsOpen());
+    QVERIFY(w.DBGrid1->isEnabled());
+    QVERIFY(bench.units().isEmpty());
+}
+
+void TestMainWindow::unpluggedDeviceStopsInOrder()
+{
+    AppTestBench bench(2, [](AppSettings &s) { s.AbbruchT = 30; });
+    QVERIFY(bench.valid());
+    const AthleteScript script = jumps(6);
+    bench.setScript(script);
+    bench.device.addFault(SimFault::Unplugged);
+    bench.device.setUnplugDelay(1500);
+    bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
+    TForm1 &w = *bench.window;
+    bench.pressEnter();
+    QVERIFY(bench.waitUntilIdle(20000));
+    QCOMPARE(w.SpeedButton1->text(), MeasurementControl::startCaption());
+    QVERIFY(!w.port().IsOpen());
+    // Jump measurements are stored at every stop: the records that came in.
+    const QList<StoredUnit> units = bench.units();
+    QCOMPARE(units.size(), 1);
+    QVERIFY(!units[0].datenfeld.isEmpty());
+    QVERIFY(units[0].datenfeld.size() < AppTestBench::expectedRecords(script).size());
+    QCOMPARE(units[0].datenfeld, AppTestBench::expectedRecords(script).left(units[0].datenfeld.size()));
+}
+
+void TestMainWindow::modeSwitchRebuildsTheListAndF5Reloads()
+{
+    AppTestBench bench(5);
+    QVERIFY(bench.valid());
+    bench.setScript(cmj());
+    bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
+    TForm1 &w = *bench.window;
+    bench.pressEnter();
+    QVERIFY(bench.waitUntilIdle());
+    QCOMPARE(w.CMJListView->topLevelItemCount(), 1);
+
+    w.SwitchModus(4);
+    QVERIFY(!w.CMJ->isVisible());
+    QCOMPARE(w.LMDLabel1->text(), QStringLiteral("00:00"));
+    QVERIFY(w.P1->isVisible());
+    QVERIFY(w.Label19->text().isEmpty());
+    QVERIFY(!w.actions().Exportieren->isEnabled());
+
+    w.SwitchModus(5);
+    QVERIFY(w.CMJ->isVisible());
+    QCOMPARE(w.CMJListView->topLevelItemCount(), 1);
+    QCOMPARE(w.Label19->text(), QStringLiteral("CMJ"));
+
+    w.CMJListView->clear();
+    QTest::keyClick(w.DBGrid1, Qt::Key_F5);
+    QCOMPARE(w.CMJListView->topLevelItemCount(), 1);
+}
+
+void TestMainWindow::closingWritesTheSettings()
+{
+    QString dataDir;
+    {
+        AppTestBench bench(1);
+        QVERIFY(bench.valid());
+        bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
+        bench.window->SwitchModus(6);
+        bench.window->close();
+        QCOMPARE(bench.ini->read().Modus, 6);
+
+        // A data directory that cannot be written: the message names the file.
+        QFile::remove(bench.dataDirectory() + QStringLiteral("app.ini"));
+        QFile(bench.dataDirectory()).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QString message;
+        bench.answerNextMessageBox(QMessageBox::Ok, &message);
+        bench.window->show();
+        bench.window->close();
+        QFile(bench.dataDirectory()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                    | QFileDevice::ExeOwner);
+        if (QFileInfo(bench.dataDirectory() + QStringLiteral("app.ini")).exists())
+            QSKIP("the data directory stays writable for this user (root)");
+        QVERIFY(message.contains(QStringLiteral("app.ini")));
+    }
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
