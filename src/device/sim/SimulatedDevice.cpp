@@ -24,7 +24,12 @@ SimulatedDevice::SimulatedDevice(QObject *parent) : QObject(parent)
     connect(&FSendTimer, &QTimer::timeout, this, &SimulatedDevice::onSendTimer);
 }
 
-SimulatedDevice::~SimulatedDevice() = default;
+SimulatedDevice::~SimulatedDevice()
+{
+    // The notifier goes before the descriptor it watches is closed.
+    delete FNotifier;
+    FNotifier = nullptr;
+}
 
 bool SimulatedDevice::open(QString *error)
 {
