@@ -126,7 +126,7 @@ QString fixedText(const Decimal &d, int decimals, const QLocale &locale, int wid
     return b.text(locale, width);
 }
 
-// Scientific notation from already rounded digits: "d.ddd" "E" exponent.
+// Scientific notation from already rounded digits: "d.dd" "E" exponent.
 QString scientificText(const Decimal &d, const QLocale &locale)
 {
     TextBuffer b;
@@ -163,8 +163,11 @@ QString F(double value, int P, int D, const QLocale &locale)
     D = std::max(D, 0);
     Decimal d = toDecimal(value);
     roundDigits(d, std::min(P, d.pointPos + D));
-    if (!d.digits.empty() && d.pointPos > P)
+    if (!d.digits.empty() && d.pointPos > P) {
+        // The mantissa always shows P significant digits ("1.00E3").
+        d.digits.resize(size_t(P), '0');
         return scientificText(d, locale);
+    }
     return fixedText(d, D, locale);
 }
 

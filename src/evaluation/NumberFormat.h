@@ -12,7 +12,7 @@ namespace NumberFormat {
 // and to at most D decimals, half away from zero, printed with exactly D
 // decimals. When the integer part needs more than P digits the value is
 // printed in scientific form: mantissa rounded to P significant digits
-// (trailing zeros dropped), "E", exponent (e.g. 1000 in F(3, 0) -> "1E3").
+// (always P of them), "E", exponent (e.g. 1000 in F(3, 0) -> "1.00E3").
 QString F(double value, int P, int D, const QLocale &locale);
 
 // The number that F(value, P, D) shows, as a double (what reading the text

@@ -33,10 +33,10 @@ void TestNumberFormat::significantFormat_data()
     QTest::newRow("negative whole") << -3.0 << 3 << 3 << "C" << "-3.000";
     QTest::newRow("zero") << 0.0 << 3 << 0 << "C" << "0";
     QTest::newRow("zero two decimals") << 0.0 << 4 << 2 << "C" << "0.00";
-    QTest::newRow("1000 ms does not fit") << 1000.0 << 3 << 0 << "C" << "1E3";
+    QTest::newRow("1000 ms does not fit") << 1000.0 << 3 << 0 << "C" << "1.00E3";
     QTest::newRow("scientific mantissa") << 1234.0 << 3 << 0 << "C" << "1.23E3";
     QTest::newRow("scientific German") << 1234.0 << 3 << 0 << "de_DE" << "1,23E3";
-    QTest::newRow("rounds up into scientific") << 999.6 << 3 << 0 << "C" << "1E3";
+    QTest::newRow("rounds up into scientific") << 999.6 << 3 << 0 << "C" << "1.00E3";
     QTest::newRow("P below 2 counts as 2") << 47.0 << 1 << 0 << "C" << "47";
     QTest::newRow("tiny rounds to zero") << 0.0004 << 4 << 2 << "C" << "0.00";
 }
