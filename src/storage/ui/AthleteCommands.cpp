@@ -39,12 +39,15 @@ AthleteCommands::AthleteCommands(TDataModule1 &data, MeasurementListController &
       m_athletes(data, m_listQuery),
       m_search(data),
       m_edits(data, m_lists),
-      m_dialog(std::make_unique<TForm4>(m_groups, m_listQuery, prompts, widgets.parent))
+      m_dialog(new TForm4(m_groups, m_listQuery, prompts, widgets.parent))
 {
     m_dialog->setOnGroupsChanged([this] { fillGroupSelector(); });
 }
 
-AthleteCommands::~AthleteCommands() = default;
+AthleteCommands::~AthleteCommands()
+{
+    delete m_dialog.data();
+}
 
 void AthleteCommands::setOnAthleteListChanged(std::function<void()> fn)
 {

@@ -12,8 +12,8 @@
 #include "storage/MeasurementEditsControllerLists.h"
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
-#include <memory>
 #include <optional>
 
 class MeasurementListController;
@@ -84,6 +84,7 @@ private:
     AthleteRepository m_athletes;
     AthleteSearch m_search;
     MeasurementEdits m_edits;
-    std::unique_ptr<TForm4> m_dialog;
+    // A child of the dialogs' parent window: that window may delete it first.
+    QPointer<TForm4> m_dialog;
     std::function<void()> m_onAthleteListChanged;
 };
