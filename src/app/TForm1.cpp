@@ -739,7 +739,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto *w = qobject_cast<QWidget *>(watched);
-        if (w && w->window() == this && isActiveWindow() && !QApplication::activeModalWidget()) {
+        if (w && w->window() == this && !QApplication::activeModalWidget()) {
             auto *key = static_cast<QKeyEvent *>(event);
             if (FormKeyDown(key->key(), key->modifiers()))
                 return true;

@@ -5,6 +5,8 @@
 #include <QTableWidget>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QSqlQuery>
 #include <QTest>
@@ -13,6 +15,13 @@
 
 AppTestBench::AppTestBench(int mode, const std::function<void(AppSettings &)> &tweak)
 {
+    // The embedded engine's lock folder is shared by every program on the
+    // machine; these tests use one of their own, so nothing else can block them.
+    if (!qEnvironmentVariableIsSet("FIREBIRD_LOCK")) {
+        const QString lock = QDir::temp().filePath(QStringLiteral("wirbelo-app-tests-lock"));
+        QDir().mkpath(lock);
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(lock));
+    }
     AppSettings initial;
     initial.Modus = mode;
     initial.CountDown = 1;

@@ -141,7 +141,7 @@ void TestMainWindow::startUpOnAFreshDataDirectory()
     QVERIFY(!w.SpeedButton1->isEnabled());
     QVERIFY(!w.actions().PatLoeschen->isEnabled());
     QCOMPARE(w.SpeedButton1->text(), MeasurementControl::startCaption());
-    QCOMPARE(w.LMDLabel1->text(), QStringLiteral("00:00"));
+    QCOMPARE(w.LMDLabel1->text(), QStringLiteral("00:02")); // the exercise time
     QVERIFY(w.sounds().beepLoaded() && w.sounds().hBeepLoaded());
     QVERIFY(w.minimumSize() == QSize(800, 600));
     bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
@@ -264,10 +264,12 @@ void TestMainWindow::sidewaysRunsItsExerciseTime()
     QCOMPARE(units[0].datenfeld, expected.left(units[0].datenfeld.size()));
     // Started with the fourth record (0.9 s); ticks 1, 2, 3 after it end the
     // exercise at 3 s. Landings at 0.7, 1.1, ..., 2.7 are correct contacts.
-    QCOMPARE(units[0].datenfeld.size(), 16 * 9);
+    QCOMPARE(units[0].datenfeld.size(), 14 * 9);
     QCOMPARE(w.ListView5->topLevelItemCount(), 1);
     QCOMPARE(w.ListView5->topLevelItem(0)->text(3), QStringLiteral("6"));
-    QCOMPARE(w.ListView5->topLevelItem(0)->text(4).trimmed(), QStringLiteral("200"));
+    // Mat 1: 300 ms standing at the start, then 200 ms contacts.
+    QCOMPARE(w.ListView5->topLevelItem(0)->text(4).trimmed(), QStringLiteral("225"));
+    QCOMPARE(w.ListView5->topLevelItem(0)->text(5).trimmed(), QStringLiteral("200"));
     QCOMPARE(w.ListView5->topLevelItem(0)->text(6).trimmed(), QStringLiteral("200"));
     QVERIFY(w.sounds().hBeepCount() >= 1);
 }
@@ -277,8 +279,9 @@ void TestMainWindow::sidewaysFalseStartIsNotStored()
     AppTestBench bench(4);
     QVERIFY(bench.valid());
     AthleteScript script;
-    script.add(0.2, 1, true);
-    script.add(0.3, 2, true); // both mats at the start
+    // The first record shows both mats free: nobody stands on a mat.
+    script.add(0.2, 1, false);
+    script.add(0.4, 1, true);
     script.add(0.8, 1, false);
     bench.setScript(script);
     bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
