@@ -409,7 +409,6 @@ void TestMainWindow::modeSwitchRebuildsTheListAndF5Reloads()
 
 void TestMainWindow::closingWritesTheSettings()
 {
-    QString dataDir;
     {
         AppTestBench bench(1);
         QVERIFY(bench.valid());
@@ -418,17 +417,14 @@ void TestMainWindow::closingWritesTheSettings()
         bench.window->close();
         QCOMPARE(bench.ini->read().Modus, 6);
 
-        // A data directory that cannot be written: the message names the file.
-        QFile::remove(bench.dataDirectory() + QStringLiteral("app.ini"));
-        QFile(bench.dataDirectory()).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        // An app.ini that cannot be written (a folder stands in its place):
+        // the message names the file.
+        QVERIFY(QFile::remove(bench.dataDirectory() + QStringLiteral("app.ini")));
+        QVERIFY(QDir(bench.dataDirectory()).mkdir(QStringLiteral("app.ini")));
         QString message;
         bench.answerNextMessageBox(QMessageBox::Ok, &message);
         bench.window->show();
         bench.window->close();
-        QFile(bench.dataDirectory()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                    | QFileDevice::ExeOwner);
-        if (QFileInfo(bench.dataDirectory() + QStringLiteral("app.ini")).exists())
-            QSKIP("the data directory stays writable for this user (root)");
         QVERIFY(message.contains(QStringLiteral("app.ini")));
     }
 }
