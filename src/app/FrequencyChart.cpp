@@ -18,7 +18,7 @@ FrequencyChart::FrequencyChart(QWidget *parent)
     chart->legend()->hide();
     chart->setTitle(QString());
     chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->setMargins(QMargins(4, 4, 4, 12));
     m_series2->setName(QStringLiteral("Series2"));
     m_series3->setName(QStringLiteral("Series3"));
     QPen pen(Qt::blue);
@@ -30,13 +30,14 @@ FrequencyChart::FrequencyChart(QWidget *parent)
     const QFont labels = AppFonts::tahoma(11);
     const QFont titles = AppFonts::tahoma(12, true);
     m_bottom->setTitleText(tr("Zeit in s"));
-    m_bottom->setLabelsAngle(-90);
+    // Labels stay upright: with turned labels the chart kit squeezes the
+    // axis title to "...", and the whole seconds are short anyway.
     m_bottom->setLabelFormat(QStringLiteral("%g"));
     m_bottom->setMinorTickCount(1);
     m_bottom->setLabelsFont(labels);
     m_bottom->setTitleFont(titles);
     m_left->setTitleText(tr("Frequenz in Hz"));
-    m_left->setLabelFormat(QStringLiteral("%g"));
+    m_left->setLabelFormat(QStringLiteral("%.1f"));
     m_left->setLabelsFont(labels);
     m_left->setTitleFont(titles);
     chart->addAxis(m_bottom, Qt::AlignBottom);

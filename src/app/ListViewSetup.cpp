@@ -27,7 +27,8 @@ void setup(QTreeWidget *list, const QString &name, const QList<ListColumn> &colu
     list->setColumnCount(int(columns.size()));
     if (gridLines) {
         list->setStyleSheet(QStringLiteral(
-            "QTreeView::item { border-right: 1px solid #d8d8d8; border-bottom: 1px solid #d8d8d8; }"));
+            "QTreeView::item { border-right: 1px solid #d8d8d8; border-bottom: 1px solid #d8d8d8; }"
+            "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
     }
 
     QStringList captions;
