@@ -832,6 +832,16 @@ void TForm1::FormResize()
     Label19->resize(std::max(0, Label18->x() - 20), Label18->height());
 
     Panel14->setFixedWidth(int(std::nearbyint(0.35 * Panel27->width())));
+    // The time display as large as its panel allows, never cut off.
+    QFont timeFont = LMDLabel1->font();
+    const int room = std::max(40, Panel14->width() - 40);
+    int size = 110;
+    timeFont.setPixelSize(size);
+    while (size > 20 && QFontMetrics(timeFont).horizontalAdvance(QStringLiteral("00:00")) > room) {
+        size -= 4;
+        timeFont.setPixelSize(size);
+    }
+    LMDLabel1->setFont(timeFont);
     Matte2->setFixedHeight(std::max(0, Panel1->height() / 2 - 8));
     NTGResize();
 }
