@@ -27,7 +27,8 @@ public:
     static PendingMeasurement read(const QString &path);
 
     // Stores the measurement of one file as a new units row (new ID), commits,
-    // and then removes the file. Returns the new row's ID. Throws DatabaseError.
+    // and then removes the file. Returns the new row's ID. Throws DatabaseError
+    // (database) or std::runtime_error (unreadable file); the file then stays.
     long long store(const QString &path, TDataModule1 &data) const;
     // Removes one file without storing it.
     bool discard(const QString &path) const;
