@@ -20,6 +20,8 @@
 #include "storage/MeasurementSaver.h"
 #include "storage/RecoveryStore.h"
 #include "storage/TDataModule1.h"
+#include "storage/ui/AthleteCommands.h"
+#include "storage/ui/TForm4.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,6 +87,12 @@ void TForm1::FormCreate()
         m_recovery = std::make_unique<RecoveryStore>(m_services.dataDirectory.path());
         m_saver = std::make_unique<MeasurementSaver>(*m_services.data, *m_recovery, m_settings);
         m_saver->setReloadList([this] { Query1AfterScroll(); });
+
+        const AthleteCommandsWidgets widgets{this, ComboBox1, ListView4, ListView2, ListView5, CMJListView};
+        m_athleteCommands = std::make_unique<AthleteCommands>(*m_services.data, *m_listController, widgets, m_prompts);
+        m_athleteCommands->setOnAthleteListChanged([this] { fillAthleteGrid(); });
+        deleteCurrentAthlete = [this] { m_athleteCommands->PatLoeschenExecute(); };
+        deleteCurrentMeasurement = [this] { m_athleteCommands->MessungloeschenExecute(); };
     }
 
     setStartButtonRunning(false);
@@ -121,6 +129,35 @@ void TForm1::connectActions()
     }
     connect(DBGrid1, &QTableWidget::itemSelectionChanged, this, [this] { DBGrid1RowChanged(); });
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    connectAthleteCommands();
+}
+
+void TForm1::connectAthleteCommands()
+{
+    AthleteCommands *c = m_athleteCommands.get();
+    if (!c)
+        return;
+    connect(m_actions.Neuer, &QAction::triggered, c, [c] { c->NeuerExecute(false); });
+    connect(m_actions.Sportler, &QAction::triggered, c, [c] { c->NeuerExecute(false); });
+    connect(m_actions.aendern, &QAction::triggered, c, [c] { c->aendernExecute(); });
+    connect(m_actions.PatLoeschen, &QAction::triggered, c, [c] { c->PatLoeschenExecute(); });
+    connect(m_actions.Suchen, &QAction::triggered, c, [c] { c->Suchen1Click(false); });
+    connect(ToolButton1, &QToolButton::clicked, c, [c] { c->Suchen1Click(false); });
+    connect(ToolButton2, &QToolButton::clicked, c, [c] { c->Suchen1Click(true); });
+    connect(m_actions.Messungloeschen, &QAction::triggered, c, [c] { c->MessungloeschenExecute(); });
+    connect(m_actions.AlleLoeschen, &QAction::triggered, c, [c] { c->AlleLoeschenExecute(); });
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, c,
+            [c](int column) { c->DBGrid1TitleClick(column); });
+    connect(DBGrid1, &QTableWidget::cellDoubleClicked, c, [c] { c->aendernExecute(); });
+
+    // The context menu the four measurement lists share: "Notiz hinzufügen".
+    auto *note = new QAction(tr("Notiz hinzufügen"), this);
+    note->setObjectName(QStringLiteral("Kommunikationprfen1"));
+    connect(note, &QAction::triggered, c, [c] { c->Kommunikationprfen1Click(); });
+    for (QTreeWidget *list : {ListView4, ListView2, ListView5, CMJListView}) {
+        list->setContextMenuPolicy(Qt::ActionsContextMenu);
+        list->addAction(note);
+    }
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -194,6 +231,11 @@ void TForm1::InitDBs()
 
 void TForm1::fillGroupSelector()
 {
+    if (m_dataAvailable && m_athleteCommands) {
+        m_athleteCommands->fillGroupSelector();
+        ComboBox1->adjustSize();
+        return;
+    }
     ComboBox1->clear();
     ComboBox1->addItem(tr("alle"));
     if (m_dataAvailable) {
@@ -207,7 +249,8 @@ void TForm1::fillGroupSelector()
 
 void TForm1::ComboBox1Change()
 {
-    // Filtering the athlete list by group comes with the search work.
+    if (m_athleteCommands)
+        m_athleteCommands->ComboBox1Change();
 }
 
 void TForm1::offerRecoveredMeasurements()

@@ -12,6 +12,7 @@
 #include "settings/AppSettings.h"
 #include "settings/DataDirectory.h"
 #include "storage/MeasurementListsObserver.h"
+#include "storage/ui/DialogPrompts.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -20,6 +21,7 @@
 #include <vector>
 
 class AppIniStore;
+class AthleteCommands;
 class AveragesListView;
 class Decoder;
 class FrequencyChart;
@@ -211,6 +213,7 @@ private:
     QWidget *buildCmjPanel();
     void applySampleWidths();
     void connectActions();
+    void connectAthleteCommands();
     void updateModeCommands();
 
     // Measurement side.
@@ -238,6 +241,8 @@ private:
     std::unique_ptr<MeasurementListController> m_listController;
     std::unique_ptr<RecoveryStore> m_recovery;
     std::unique_ptr<MeasurementSaver> m_saver;
+    DialogPrompts m_prompts;
+    std::unique_ptr<AthleteCommands> m_athleteCommands; // destroyed before the controller it uses
     SoundSignals *m_sounds = nullptr;
     QStringList m_zeitprotokoll;
     QString m_profileDirectory;
