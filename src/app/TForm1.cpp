@@ -96,6 +96,8 @@ void TForm1::FormCreate()
     }
 
     setStartButtonRunning(false);
+    // Nothing can be measured before the database is open and an athlete is current.
+    SpeedButton1->setEnabled(false);
     for (QWidget *w : {static_cast<QWidget *>(Bemerkung), static_cast<QWidget *>(NTG),
                        static_cast<QWidget *>(Seitlich), static_cast<QWidget *>(CMJ)})
         w->hide();
@@ -184,9 +186,8 @@ void TForm1::FormShow()
         TDataModule1 &data = *m_services.data;
         try {
             data.setConnection(DatabaseConnectionSettings::resolve(m_settings, m_services.dataDirectory.path()));
-            // A fresh data directory gets its database on the first start.
-            if (QFileInfo::exists(m_services.dataDirectory.path()))
-                DatabaseFile::createIfMissing(data.connectionSettings());
+            // A fresh data directory (and its database) is made on the first start.
+            DatabaseFile::createIfMissing(data.connectionSettings());
             data.UpgradeSchema();
         } catch (const DatabaseError &e) {
             // The window stays open without data.

@@ -4,6 +4,7 @@
 #include "app/AppFonts.h"
 #include "app/SimulationOption.h"
 #include "app/TForm1.h"
+#include "app/WirbeloApplication.h"
 #include "device/PortMap.h"
 #include "device/sim/SimulatedDevice.h"
 #include "settings/AppIniStore.h"
@@ -17,7 +18,7 @@
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    WirbeloApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Kelvora"));
     QApplication::setApplicationName(QStringLiteral("Wirbelo"));
     AppFonts::registerTahoma();

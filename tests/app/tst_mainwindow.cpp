@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -106,6 +107,7 @@ class TestMainWindow : public QObject {
 private slots:
     void initTestCase();
     void startUpOnAFreshDataDirectory();
+    void firstStartCreatesTheDataDirectory();
     void wirbeloRunsToItsEnd();
     void singleJumpEndsByQuietTime();
     void seriesOfJumpsBecomesMode3();
@@ -153,6 +155,36 @@ void TestMainWindow::startUpOnAFreshDataDirectory()
     w.SwitchModus(5);
     QVERIFY(!w.actions().VollBildAn->isEnabled());
     QVERIFY(w.actions().CMJ_Aktion->isChecked() && !w.actions().Wirbelo->isChecked());
+}
+
+void TestMainWindow::firstStartCreatesTheDataDirectory()
+{
+    // The very first start on a machine: not even the data directory exists.
+    QTemporaryDir top;
+    const QString folder = top.filePath(QStringLiteral("Kelvora/Wirbelo/"));
+    AppSettings settings;
+    MeasurementState state;
+    TDataModule1 data;
+    QMap<int, QString> noPorts;
+    PortMap ports(&noPorts);
+    AppIniStore ini(folder + QStringLiteral("app.ini"));
+    TForm1Services services;
+    services.settings = &settings;
+    services.ini = &ini;
+    services.dataDirectory = DataDirectory(folder);
+    services.data = &data;
+    services.state = &state;
+    services.ports = &ports;
+    services.programFolder = QCoreApplication::applicationDirPath();
+    TForm1 window(services);
+    // Before the database is open nothing can be started.
+    QVERIFY(!window.SpeedButton1->isEnabled());
+    window.show();
+    QVERIFY(window.dataAvailable());
+    QVERIFY(QFile::exists(folder + QStringLiteral("Data.gdb")));
+    QVERIFY(!window.SpeedButton1->isEnabled()); // still no athlete
+    window.close();
+    QVERIFY(QFile::exists(folder + QStringLiteral("app.ini")));
 }
 
 void TestMainWindow::wirbeloRunsToItsEnd()

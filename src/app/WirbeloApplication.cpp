@@ -1,0 +1,28 @@
+#include "app/WirbeloApplication.h"
+
+#include "storage/DatabaseError.h"
+
+#include <QMessageBox>
+#include <exception>
+
+WirbeloApplication::WirbeloApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool WirbeloApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const DatabaseError &e) {
+        showError(e.message());
+    } catch (const std::exception &e) {
+        showError(QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
+
+void WirbeloApplication::showError(const QString &text)
+{
+    QMessageBox::critical(activeWindow(), QStringLiteral("Wirbelo"), text);
+}
