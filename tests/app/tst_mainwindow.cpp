@@ -17,6 +17,10 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QTemporaryDir>
+#include <QInputDialog>
+#include <QTimer>
+#include <QToolButton>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -100,6 +104,23 @@ QStringList rowTexts(QTreeWidget *list, int row)
     return texts;
 }
 
+// Answers the next text input box with the given text.
+void answerNextInput(QObject *owner, const QString &text)
+{
+    auto *poll = new QTimer(owner);
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, text] {
+        auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        box->setTextValue(text);
+        box->accept();
+    });
+    poll->start();
+}
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -119,6 +140,7 @@ private slots:
     void unpluggedDeviceStopsInOrder();
     void modeSwitchRebuildsTheListAndF5Reloads();
     void closingWritesTheSettings();
+    void athleteCommandsFromTheMenusAndLists();
 };
 
 void TestMainWindow::initTestCase()
@@ -459,6 +481,64 @@ void TestMainWindow::closingWritesTheSettings()
         bench.window->close();
         QVERIFY(message.contains(QStringLiteral("app.ini")));
     }
+}
+
+void TestMainWindow::athleteCommandsFromTheMenusAndLists()
+{
+    // The athlete, note, search and deletion commands reached the way an
+    // operator reaches them: menu actions, tool buttons, the lists' context menu.
+    AppTestBench bench(5);
+    QVERIFY(bench.valid());
+    TForm1 &w = *bench.window;
+    bench.addAthlete(QStringLiteral("adler"), QStringLiteral("Bert"));
+    bench.addAthlete(QStringLiteral("Adlerin"), QStringLiteral("Carl"));
+    const long long adler = bench.addAthlete(QStringLiteral("Adler"), QStringLiteral("Anna"));
+    bench.setScript(cmj());
+    bench.pressEnter();
+    QVERIFY(bench.waitUntilIdle());
+    {
+        // Measurements of other modes for the same athlete.
+        QSqlQuery q(bench.data->database());
+        for (int nummer : {1, 2, 4, 6}) {
+            q.prepare(QStringLiteral("insert into units (ID, REF_ID, NUMMER, DATUM, RESERVE1) "
+                                     "values (gen_id(GEN_UNITS_ID, 1), ?, ?, current_timestamp, 0)"));
+            q.addBindValue(adler);
+            q.addBindValue(nummer);
+            QVERIFY(q.exec());
+        }
+        bench.data->CommitRetaining();
+    }
+    QCOMPARE(bench.units().size(), 5);
+
+    // Search from the tool button: exact, case-sensitive.
+    for (int row = 0; row < w.DBGrid1->rowCount(); ++row)
+        if (w.DBGrid1->item(row, 1)->text() == QStringLiteral("adler"))
+            w.DBGrid1->selectRow(row);
+    QCOMPARE(bench.data->Query1.FieldByName(QStringLiteral("NAME")).AsString(), QStringLiteral("adler"));
+    answerNextInput(&w, QStringLiteral("Adler"));
+    w.ToolButton1->click();
+    QTRY_COMPARE(bench.data->Query1.FieldByName(QStringLiteral("NAME")).AsString(), QStringLiteral("Adler"));
+
+    // A note through the context menu of the CMJ list.
+    QTRY_COMPARE(w.CMJListView->topLevelItemCount(), 1);
+    w.CMJListView->setCurrentItem(w.CMJListView->topLevelItem(0));
+    QAction *note = nullptr;
+    for (QAction *a : w.CMJListView->actions())
+        if (a->objectName() == QStringLiteral("Kommunikationprfen1"))
+            note = a;
+    QVERIFY(note);
+    QCOMPARE(note->text(), QStringLiteral("Notiz hinzufügen"));
+    answerNextInput(&w, QStringLiteral("50% Müller; O'Brien"));
+    note->trigger();
+    QTRY_COMPARE(w.CMJListView->topLevelItem(0)->text(5), QStringLiteral("50% Müller; O'Brien"));
+
+    // "Alle Messungen löschen" in mode 5 removes the rows of every mode.
+    QString question;
+    bench.answerNextMessageBox(QMessageBox::Ok, &question);
+    w.actions().AlleLoeschen->trigger();
+    QCOMPARE(question, QStringLiteral("Alle Daten von Adler löschen ?"));
+    QVERIFY(bench.units().isEmpty());
+    QCOMPARE(w.CMJListView->topLevelItemCount(), 0);
 }
 
 QTEST_MAIN(TestMainWindow)
