@@ -4,6 +4,7 @@
 #include "settings/AppSettings.h"
 #include "storage/CursorHook.h"
 #include "storage/DatabaseError.h"
+#include "storage/MeasurementEdits.h"
 #include "storage/RecoveryStore.h"
 #include "storage/TDataModule1.h"
 
@@ -117,7 +118,9 @@ SaveOutcome MeasurementSaver::InsertDataIntoTable(const MeasurementState &state,
         row.datum = m_clock();
         row.nummer = currentMode;
         row.reserve1 = elapsedTenths;
-        row.bem = m_settings.Bemerkung;
+        // The default note is typed without a length limit; BEM holds 100
+        // characters, and a longer text would keep every measurement out.
+        row.bem = m_settings.Bemerkung.left(MeasurementEdits::NoteLength);
         row.datenfeld = recordBytes(state);
         row.countdown = countdownInEffect;
         if (m_settings.hoppingOptionOn())

@@ -71,6 +71,8 @@ private slots:
     void storedRowReplaysLikeTheLiveMeasurement();
     void twoAcceptedRecordsAreNotStored();
     void emptyJumpMeasurementIsStoredWithEmptyBlob();
+    void defaultNoteFitsTheColumn_data();
+    void defaultNoteFitsTheColumn();
     void hoppingTargetOnlyWhenOptionOn_data();
     void hoppingTargetOnlyWhenOptionOn();
     void failedSaveLeavesRecoveryFileThatCanBeStoredLater();
@@ -182,6 +184,34 @@ void TestStorageSaving::emptyJumpMeasurementIsStoredWithEmptyBlob()
     QCOMPARE(stored.Bem, QStringLiteral("Vortest; Halle 2"));
     QCOMPARE(stored.Datum, when);
     QCOMPARE(stored.Countdown, std::optional<int>(5));
+}
+
+void TestStorageSaving::defaultNoteFitsTheColumn_data()
+{
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("stored");
+    const QString full = QStringLiteral("Hallentest Jörg Müller; ").repeated(5).left(100);
+    QTest::newRow("short") << QStringLiteral("Halle 2") << QStringLiteral("Halle 2");
+    QTest::newRow("exactly the column") << full << full;
+    QTest::newRow("longer than the column") << full + QStringLiteral("ÄÖÜ und mehr") << full;
+}
+
+void TestStorageSaving::defaultNoteFitsTheColumn()
+{
+    // The default note comes from app.ini and the settings dialog, which set
+    // no length; a long one must not keep every measurement out of the table.
+    QFETCH(QString, note);
+    QFETCH(QString, stored);
+    Fixture f;
+    if (!f.open())
+        QSKIP("no Firebird server answers on the test host");
+    f.settings.Bemerkung = note;
+    const MeasurementState live = decodeLive(MeasurementFixtures::jumps(2), 2, f.settings);
+    int mode = 2;
+    const SaveOutcome out = f.saver.InsertDataIntoTable(live, 1, mode, 40, 3);
+    QVERIFY(out.stored);
+    QCOMPARE(f.row(out.id).Bem, stored);
+    QVERIFY(f.recovery.pending().isEmpty());
 }
 
 void TestStorageSaving::hoppingTargetOnlyWhenOptionOn_data()
