@@ -32,8 +32,21 @@ void Decoder::MakeAllClear()
     m_view->clearCharts();
 }
 
-bool Decoder::Repair(const _Timer &r)
+namespace {
+
+// The record as the lists keep it: only the two channel bits of Port.
+_Timer withChannelBits(const _Timer &record)
 {
+    _Timer r = record;
+    r.Port &= 3;
+    return r;
+}
+
+} // namespace
+
+bool Decoder::Repair(const _Timer &record)
+{
+    const _Timer r = withChannelBits(record);
     m_state.RawRecords.push_back(r);
     if (r.Int_ != 1 && r.Int_ != 2)
         return true;
@@ -54,8 +67,10 @@ bool Decoder::Repair(const _Timer &r)
     return true;
 }
 
-void Decoder::InsertNewData(const _Timer &r)
+void Decoder::InsertNewData(const _Timer &record)
 {
+    // Every rule below sees the record as the lists keep it.
+    const _Timer r = withChannelBits(record);
     if (!Repair(r))
         return;
     MeasurementState &s = m_state;
