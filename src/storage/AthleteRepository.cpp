@@ -51,11 +51,22 @@ void AthleteRepository::store(const AthleteRecord &r)
     makeDurable(m_data);
 }
 
+void AthleteRepository::showListAsBefore()
+{
+    // The database refused the row: drop it, so the cursor does not stay on a
+    // row that was never stored, and show the filtered, sorted list again.
+    {
+        DetachedHook detached(m_data.Query1.AfterScroll);
+        m_data.Query1.Cancel();
+    }
+    m_list.Query1Sort();
+}
+
 long long AthleteRepository::insert(const AthleteRecord &record)
 {
     DataCursor &q1 = m_data.Query1;
     long long id = 0;
-    {
+    try {
         // The handler would only reload measurements of rows about to be replaced.
         DetachedHook detached(q1.AfterScroll);
         m_list.Query1NoSort();
@@ -63,6 +74,9 @@ long long AthleteRepository::insert(const AthleteRecord &record)
         id = q1.FieldByName(QStringLiteral("ID")).value().toLongLong();
         store(record);
         q1.Last();
+    } catch (...) {
+        showListAsBefore();
+        throw;
     }
     m_list.Query1Sort();
     return id;
@@ -72,7 +86,7 @@ bool AthleteRepository::change(long long id, const AthleteRecord &record)
 {
     DataCursor &q1 = m_data.Query1;
     bool found = false;
-    {
+    try {
         DetachedHook detached(q1.AfterScroll);
         m_list.Query1NoSort();
         found = q1.Locate(QStringLiteral("ID"), id);
@@ -81,6 +95,9 @@ bool AthleteRepository::change(long long id, const AthleteRecord &record)
             store(record);
             q1.Last();
         }
+    } catch (...) {
+        showListAsBefore();
+        throw;
     }
     m_list.Query1Sort();
     return found;

@@ -33,6 +33,8 @@ public:
 
 private:
     void store(const AthleteRecord &record);
+    // After a refused row: cancel it and re-query the list (handler runs).
+    void showListAsBefore();
 
     TDataModule1 &m_data;
     AthleteListQuery &m_list;

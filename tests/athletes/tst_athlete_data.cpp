@@ -6,6 +6,7 @@
 #include "storage/AthleteListQuery.h"
 #include "storage/AthleteRepository.h"
 #include "storage/AthleteSearch.h"
+#include "storage/DatabaseError.h"
 #include "storage/GroupRepository.h"
 #include "storage/GroupStrings.h"
 #include "storage/MeasurementEdits.h"
@@ -49,6 +50,8 @@ private slots:
     void savedAthleteIsNotCurrentButFirstOfList();
     void filterHidesNewAthleteOutsideGroup();
     void changingAthleteStoresEveryField();
+    void failedSaveLeavesTheListUsable_data();
+    void failedSaveLeavesTheListUsable();
     void operatorTextsRoundTrip();
     void deletingAthleteDeletesItsMeasurements();
 
@@ -287,6 +290,38 @@ void TestAthleteData::changingAthleteStoresEveryField()
     QCOMPARE(repo.current(), changed);
     QCOMPARE(f.currentName(), QStringLiteral("Zeller"));
     QVERIFY(!repo.change(9999, changed));
+}
+
+void TestAthleteData::failedSaveLeavesTheListUsable_data()
+{
+    QTest::addColumn<bool>("change");
+    QTest::newRow("new athlete") << false;
+    QTest::newRow("changed athlete") << true;
+}
+
+void TestAthleteData::failedSaveLeavesTheListUsable()
+{
+    // A group string longer than its column (many groups checked) is refused
+    // by the database; the athlete list must not stay on the refused row.
+    QFETCH(bool, change);
+    START_FIXTURE(f);
+    const long long zahn = f.addAthlete(QStringLiteral("Zahn"), QStringLiteral("Udo"));
+    const long long berg = f.addAthlete(QStringLiteral("Berg"), QStringLiteral("Eva"));
+    f.start();
+    AthleteListQuery list(*f.data);
+    AthleteRepository repo(*f.data, list);
+    list.Query1Sort();
+    const AthleteRecord tooLong = athlete(QStringLiteral("Mayer"), QStringLiteral("Max"), QStringLiteral("G12&").repeated(26));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, change ? repo.change(zahn, tooLong) : repo.insert(tooLong));
+    QCOMPARE(f.data->Query1.state(), DataCursor::State::Browse);
+    QCOMPARE(f.data->Query1.SQL.lines(), list.sortedLines());
+    QCOMPARE(f.listedNames(), QStringList({"Berg", "Zahn"}));
+    QCOMPARE(repo.currentId(), std::optional<long long>(berg));
+    QCOMPARE(f.athleteField(zahn, QStringLiteral("NAME")), QStringLiteral("Zahn"));
+    QCOMPARE(f.rowCount(QStringLiteral("sportler")), 2);
+    // The next save works as usual.
+    repo.insert(athlete(QStringLiteral("Adler"), QStringLiteral("Hans")));
+    QCOMPARE(f.listedNames(), QStringList({"Adler", "Berg", "Zahn"}));
 }
 
 void TestAthleteData::operatorTextsRoundTrip()
