@@ -32,21 +32,8 @@ void Decoder::MakeAllClear()
     m_view->clearCharts();
 }
 
-namespace {
-
-// The record as the lists keep it: only the two channel bits of Port.
-_Timer withChannelBits(const _Timer &record)
+bool Decoder::Repair(const _Timer &r)
 {
-    _Timer r = record;
-    r.Port &= 3;
-    return r;
-}
-
-} // namespace
-
-bool Decoder::Repair(const _Timer &record)
-{
-    const _Timer r = withChannelBits(record);
     m_state.RawRecords.push_back(r);
     if (r.Int_ != 1 && r.Int_ != 2)
         return true;
@@ -67,10 +54,8 @@ bool Decoder::Repair(const _Timer &record)
     return true;
 }
 
-void Decoder::InsertNewData(const _Timer &record)
+void Decoder::InsertNewData(const _Timer &r)
 {
-    // Every rule below sees the record as the lists keep it.
-    const _Timer r = withChannelBits(record);
     if (!Repair(r))
         return;
     MeasurementState &s = m_state;

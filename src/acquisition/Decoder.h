@@ -34,8 +34,7 @@ public:
     int countdown() const { return m_state.Countdown; }
     void setCountdown(int seconds) { m_state.Countdown = seconds; }
 
-    // Handles one event record (Port already reduced). The lists keep it
-    // with Port and 3, and every rule reads it that way.
+    // Handles one event record (Port already reduced).
     void InsertNewData(const _Timer &record);
     // The debounce filter; appends to RawRecords, and to the channel history when accepted.
     bool Repair(const _Timer &record);

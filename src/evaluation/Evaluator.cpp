@@ -8,8 +8,14 @@ void Evaluator::loadRecords(const QByteArray &blob, std::vector<_Timer> &records
     records.clear();
     records.reserve(size_t(count));
     const auto *p = reinterpret_cast<const unsigned char *>(blob.constData());
-    for (qsizetype i = 0; i < count; ++i)
-        records.push_back(TimerRecord::fromBytes(p + i * TimerRecord::RecordSize));
+    for (qsizetype i = 0; i < count; ++i) {
+        _Timer r = TimerRecord::fromBytes(p + i * TimerRecord::RecordSize);
+        // Only the two channel bits of Port count (Port and 3): stray bits
+        // in a damaged blob must not change the mode rules that compare
+        // the whole Port.
+        r.Port &= 3;
+        records.push_back(r);
+    }
 }
 
 void Evaluator::ShowAuswertung(const StoredMeasurement &row, int currentMode, MeasurementState &state,

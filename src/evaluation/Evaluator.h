@@ -21,7 +21,8 @@ public:
     void ShowAuswertung(const StoredMeasurement &row, int currentMode, MeasurementState &state,
                         DecoderView *view = nullptr) const;
 
-    // Blob bytes -> records (size div 9; a trailing partial record is ignored).
+    // Blob bytes -> records (size div 9; a trailing partial record is
+    // ignored), each with Port and 3 as the decoder keeps it.
     static void loadRecords(const QByteArray &blob, std::vector<_Timer> &records);
 
 private:

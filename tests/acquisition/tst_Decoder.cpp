@@ -61,8 +61,6 @@ private slots:
     void cmjFlightRule_data();
     void cmjFlightRule();
     void cmjSignalsOnlyLive();
-    void portKeptAsChannelBits_data();
-    void portKeptAsChannelBits();
     void makeAllClearResetsFreeFlags();
     void convertTime_data();
     void convertTime();
@@ -330,47 +328,6 @@ void TestDecoder::cmjSignalsOnlyLive()
     QVERIFY(f.state.Cmj.StartViolated);
     QVERIFY(!f.state.Cmj.Done);
     QVERIFY(!f.state.Cmj.InTheAir);
-}
-
-void TestDecoder::portKeptAsChannelBits_data()
-{
-    // Stray high bits in a stored Port (a damaged blob) must not change what
-    // the mode rules see: the lists keep Port and 3.
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("highBits");
-    QTest::newRow("CMJ, clean") << 5 << 0x00;
-    QTest::newRow("CMJ, high bits") << 5 << 0xF4;
-    QTest::newRow("sideways, clean") << 4 << 0x00;
-    QTest::newRow("sideways, high bits") << 4 << 0x0C;
-}
-
-void TestDecoder::portKeptAsChannelBits()
-{
-    QFETCH(int, mode);
-    QFETCH(int, highBits);
-    RecordScript s(true, true);
-    s.release(2, 0.5).release(1, 0.9).press(2, 1.3).release(2, 1.6).press(1, 2.0);
-    Fixture f(mode);
-    for (_Timer r : s.records()) {
-        r.Port = uint8_t(r.Port | highBits);
-        f.decoder.InsertNewData(r);
-    }
-    QCOMPARE(f.state.RawRecords.size(), size_t(5));
-    for (size_t i = 0; i < 5; ++i) {
-        QCOMPARE(f.state.RawRecords[i].Port, s.records()[i].Port);
-        QCOMPARE(f.state.AcceptedRecords[i].Port, s.records()[i].Port);
-    }
-    if (mode == 5) {
-        // Standing on mat 1 at the start, take-off at 0.9 s, landing at 1.3 s.
-        QVERIFY(!f.state.Cmj.StartViolated);
-        QVERIFY(f.state.Cmj.Done);
-        QCOMPARE(f.state.Cmj.FlugzeitCMJ, TimerRecord::eventTime(s.records()[2]) - TimerRecord::eventTime(s.records()[1]));
-    } else {
-        // Started on mat 1, over to mat 2 and back: two correct contacts.
-        QVERIFY(!f.state.Seitliches.Falscher_Start);
-        QVERIFY(f.state.Seitliches.Messung_Gestartet);
-        QCOMPARE(f.state.Seitliches.Anzahl_Richtiger_Kontakte, 2);
-    }
 }
 
 void TestDecoder::makeAllClearResetsFreeFlags()

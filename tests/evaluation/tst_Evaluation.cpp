@@ -43,6 +43,8 @@ private slots:
     void linearSearchEqualsDefinition();
     void mergeKeepsLeftBeforeRight();
     void replayIsIndependentOfHistory();
+    void replayKeepsChannelBitsOfPort_data();
+    void replayKeepsChannelBitsOfPort();
     void singleJumpRow_data();
     void singleJumpRow();
     void singleJumpWithoutLeftContact();
@@ -230,6 +232,45 @@ void TestEvaluation::replayIsIndependentOfHistory()
     ev.ShowAuswertung(b, 3, reused);
     QCOMPARE(fingerprint(reused, lists.ntgRow(b, reused, 1)), first);
     QCOMPARE(reused.Stuetzphasen.size(), size_t(3));
+}
+
+void TestEvaluation::replayKeepsChannelBitsOfPort_data()
+{
+    // Stray high bits in a stored Port (a damaged blob) must not change what
+    // the mode rules see: the records are replayed with Port and 3.
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("highBits");
+    QTest::newRow("CMJ, clean") << 5 << 0x00;
+    QTest::newRow("CMJ, high bits") << 5 << 0xF4;
+    QTest::newRow("sideways, clean") << 4 << 0x00;
+    QTest::newRow("sideways, high bits") << 4 << 0x0C;
+}
+
+void TestEvaluation::replayKeepsChannelBitsOfPort()
+{
+    QFETCH(int, mode);
+    QFETCH(int, highBits);
+    RecordScript s(true, true);
+    s.release(2, 0.5).release(1, 0.9).press(2, 1.3).release(2, 1.6).press(1, 2.0);
+    auto row = stored(s, mode, 1);
+    for (qsizetype i = 5; i < row.Datenfeld.size(); i += TimerRecord::RecordSize)
+        row.Datenfeld[i] = char(uchar(row.Datenfeld[i]) | highBits);
+    MeasurementState st;
+    Evaluator(settings).ShowAuswertung(row, mode, st);
+    QCOMPARE(st.RawRecords.size(), size_t(5));
+    for (size_t i = 0; i < 5; ++i)
+        QCOMPARE(st.RawRecords[i].Port, s.records()[i].Port);
+    if (mode == 5) {
+        // Standing on mat 1 at the first record, take-off at 0.9 s, landing at 1.3 s.
+        QVERIFY(!st.Cmj.StartViolated);
+        QVERIFY(st.Cmj.Done);
+        QCOMPARE(values(MeasurementLists(settings, c).cmjRow(row, st, 1), 2, 1), QStringList{"400.00"});
+    } else {
+        // Started on mat 1, over to mat 2 and back: two correct contacts.
+        QVERIFY(!st.Seitliches.Falscher_Start);
+        QVERIFY(st.Seitliches.Messung_Gestartet);
+        QCOMPARE(st.Seitliches.Anzahl_Richtiger_Kontakte, 2);
+    }
 }
 
 void TestEvaluation::singleJumpRow_data()
