@@ -4,73 +4,86 @@
 #include "evaluation/NumberFormat.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <array>
-#include <unordered_map>
+#include <iterator>
+#include <utility>
 
 namespace JumpList {
 namespace {
 
-// Time of the last contact phase per support-phase tag.
-std::unordered_map<int32_t, double> lastTimeByTag(const std::vector<Runter_> &contacts)
-{
-    std::unordered_map<int32_t, double> map;
-    map.reserve(contacts.size());
-    for (const Runter_ &k : contacts)
-        map[k.Tag] = k.Time;
-    return map;
-}
+// Time of the last contact phase per support-phase tag, sorted by tag.
+struct TagTimes {
+    std::vector<std::pair<int32_t, double>> byTag;
 
-double lookup(const std::unordered_map<int32_t, double> &map, int32_t tag)
-{
-    const auto it = map.find(tag);
-    return it == map.end() ? 0 : it->second;
-}
+    explicit TagTimes(const std::vector<Runter_> &contacts)
+    {
+        byTag.reserve(contacts.size());
+        for (const Runter_ &k : contacts)
+            byTag.emplace_back(k.Tag, k.Time);
+        // Stable, so the last contact of a tag stays the last of its run.
+        std::stable_sort(byTag.begin(), byTag.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+    }
+    // 0 when no contact phase carries the tag.
+    double lastTime(int32_t tag) const
+    {
+        const auto it = std::upper_bound(byTag.begin(), byTag.end(), tag,
+                                         [](int32_t t, const auto &e) { return t < e.first; });
+        return it == byTag.begin() || std::prev(it)->first != tag ? 0 : std::prev(it)->second;
+    }
+};
+
+using ShownValues = std::array<double, 6>;
+
+ListRow averagesOf(std::vector<ListRow> &rows, const std::vector<ShownValues> &shown, const QLocale &locale);
 
 } // namespace
-
-ListRow averagesOf(std::vector<ListRow> &rows, const std::vector<std::array<double, 6>> &shown,
-                   const QLocale &locale);
 
 JumpListResult build(const MeasurementState &state, int currentMode, const AppSettings &settings,
                      const QLocale &locale)
 {
     JumpListResult result;
     const auto &phases = state.Stuetzphasen;
-    const auto left = lastTimeByTag(state.KontakteLinks);
-    const auto right = lastTimeByTag(state.KontakteRechts);
+    const TagTimes left(state.KontakteLinks);
+    const TagTimes right(state.KontakteRechts);
 
+    // The numbers each text shows are kept beside the rows, so efficiency,
+    // height and the hopping averages use the displayed (rounded) values
+    // without reading the texts back. An empty text counts as 0.
+    std::vector<ShownValues> shown(phases.size(), ShownValues{});
     auto &rows = result.rows;
     rows.reserve(phases.size());
     for (size_t i = 0; i < phases.size(); ++i) {
         const Hoch_ &p = phases[i];
+        ShownValues &v = shown[i];
         ListRow row;
         if (currentMode == 6)
             row.caption = i < 2 ? QStringLiteral("-") : QString::number(i + 1 - 2);
         else
             row.caption = QString::number(i + 1);
         row.subItems.reserve(7);
-        row.subItems << (p.Time == 0 ? QString() : NumberFormat::fixed(p.Time * 1000, 3, 0, locale))
+        row.subItems << (p.Time == 0 ? QString() : NumberFormat::fixed(p.Time * 1000, 3, 0, locale, v[0]))
                      << QString() << QString() << QString()
-                     << NumberFormat::fixed(lookup(left, p.Tag) * 1000, 4, 0, locale)
-                     << NumberFormat::fixed(lookup(right, p.Tag) * 1000, 4, 0, locale);
+                     << NumberFormat::fixed(left.lastTime(p.Tag) * 1000, 4, 0, locale, v[4])
+                     << NumberFormat::fixed(right.lastTime(p.Tag) * 1000, 4, 0, locale, v[5]);
         if (i > 0) {
             const double flight = p.Start - phases[i - 1].Stop;
-            rows.back().subItems[1] = NumberFormat::fixed(flight * 1000, 3, 0, locale);
+            rows.back().subItems[1] = NumberFormat::fixed(flight * 1000, 3, 0, locale, shown[i - 1][1]);
         }
         rows.push_back(std::move(row));
     }
 
-    // Efficiency and height from the whole milliseconds as displayed
-    // ("%3.0f" prints the value rounded half away from zero).
+    // Efficiency and height from the whole milliseconds as displayed.
     for (size_t i = 0; i < rows.size(); ++i) {
         ListRow &row = rows[i];
         if (row.subItems[0].isEmpty() || row.subItems[1].isEmpty())
             continue;
-        const double support = NumberFormat::roundHalfAwayFromZero(phases[i].Time * 1000) / 1000;
-        const double flight =
-            NumberFormat::roundHalfAwayFromZero((phases[i + 1].Start - phases[i].Stop) * 1000) / 1000;
-        row.subItems[2] = NumberFormat::F(CalcEff(flight, support), 3, 2, locale);
-        row.subItems[3] = NumberFormat::F(JumpHeight(flight) * 100, 3, 1, locale);
+        ShownValues &v = shown[i];
+        const double support = v[0] / 1000;
+        const double flight = v[1] / 1000;
+        row.subItems[2] = NumberFormat::F(CalcEff(flight, support), 3, 2, locale, v[2]);
+        row.subItems[3] = NumberFormat::F(JumpHeight(flight) * 100, 3, 1, locale, v[3]);
     }
 
     if (phases.size() == 2) {
@@ -79,23 +92,6 @@ JumpListResult build(const MeasurementState &state, int currentMode, const AppSe
     }
 
     if (currentMode == 6) {
-        // The values as displayed, so the means are means of the rounded texts.
-        std::vector<std::array<double, 6>> shown(rows.size());
-        for (size_t i = 0; i < rows.size(); ++i) {
-            const Hoch_ &p = phases[i];
-            auto &v = shown[i];
-            v[0] = NumberFormat::roundHalfAwayFromZero(p.Time * 1000);
-            v[1] = rows[i].subItems[1].isEmpty()
-                ? 0
-                : NumberFormat::roundHalfAwayFromZero((phases[i + 1].Start - p.Stop) * 1000);
-            const bool both = !rows[i].subItems[0].isEmpty() && !rows[i].subItems[1].isEmpty();
-            v[2] = both ? NumberFormat::valueOfF(CalcEff(v[1] / 1000, v[0] / 1000), 3, 2) : 0;
-            v[3] = both ? NumberFormat::valueOfF(JumpHeight(v[1] / 1000) * 100, 3, 1) : 0;
-            v[4] = NumberFormat::roundHalfAwayFromZero(lookup(left, p.Tag) * 1000);
-            v[5] = NumberFormat::roundHalfAwayFromZero(lookup(right, p.Tag) * 1000);
-            if (rows[i].subItems[0].isEmpty())
-                v[0] = 0;
-        }
         result.averages = averagesOf(rows, shown, locale);
         result.warning = hoppingWarning(*result.averages, state.HoppingTarget);
     }
@@ -104,15 +100,16 @@ JumpListResult build(const MeasurementState &state, int currentMode, const AppSe
 
 ListRow hoppingAverages(std::vector<ListRow> &rows, const QLocale &locale)
 {
-    std::vector<std::array<double, 6>> shown(rows.size());
+    std::vector<ShownValues> shown(rows.size());
     for (size_t r = 0; r < rows.size(); ++r)
         for (int c = 0; c < 6; ++c)
             shown[r][size_t(c)] = NumberFormat::parse(rows[r].subItems.value(c), locale);
     return averagesOf(rows, shown, locale);
 }
 
-ListRow averagesOf(std::vector<ListRow> &rows, const std::vector<std::array<double, 6>> &shown,
-                   const QLocale &locale)
+namespace {
+
+ListRow averagesOf(std::vector<ListRow> &rows, const std::vector<ShownValues> &shown, const QLocale &locale)
 {
     ListRow averages;
     if (rows.size() < 5) {
@@ -135,6 +132,8 @@ ListRow averagesOf(std::vector<ListRow> &rows, const std::vector<std::array<doub
                       << NumberFormat::fixed(sums[4] / d, 3, 0, locale) << NumberFormat::fixed(sums[5] / d, 3, 0, locale);
     return averages;
 }
+
+} // namespace
 
 QString hoppingWarning(const ListRow &averages, int target)
 {

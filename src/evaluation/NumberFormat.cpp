@@ -3,16 +3,25 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <string>
 
 namespace NumberFormat {
 namespace {
 
 // A finite double as decimal digits: value = 0.d1d2d3... x 10^pointPos.
+// The digits live in the struct itself: formatting a number allocates
+// nothing but its QString.
 struct Decimal {
     bool negative = false;
-    std::string digits; // no leading zeros; empty means zero
+    char digits[20];    // no leading zeros; size 0 means zero
+    int size = 0;
     int pointPos = 0;   // number of digits before the decimal point
+
+    bool isZero() const { return size == 0; }
+    void dropTrailingZeros()
+    {
+        while (size > 0 && digits[size - 1] == '0')
+            --size;
+    }
 };
 
 Decimal toDecimal(double value)
@@ -22,17 +31,17 @@ Decimal toDecimal(double value)
     const double a = std::fabs(value);
     if (a == 0)
         return d;
-    char buf[64];
-    // 17 significant digits identify every double exactly.
+    // 17 significant digits identify every double exactly: "d.dddddddddddddddde[+-]x".
+    char buf[40];
     const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 16);
-    const std::string s(buf, res.ptr);
-    const auto e = s.find('e');
-    for (size_t i = 0; i < e; ++i)
-        if (s[i] != '.')
-            d.digits.push_back(s[i]);
-    d.pointPos = std::stoi(s.substr(e + 1)) + 1;
-    while (!d.digits.empty() && d.digits.back() == '0')
-        d.digits.pop_back();
+    const char *p = buf;
+    for (; p < res.ptr && *p != 'e'; ++p)
+        if (*p != '.')
+            d.digits[d.size++] = *p;
+    int exponent = 0;
+    std::from_chars(p + 1 + (p[1] == '+'), res.ptr, exponent);
+    d.pointPos = exponent + 1;
+    d.dropTrailingZeros();
     return d;
 }
 
@@ -40,34 +49,35 @@ Decimal toDecimal(double value)
 // negative (rounding at or above the first digit).
 void roundDigits(Decimal &d, int n)
 {
-    if (d.digits.empty() || n >= int(d.digits.size()))
+    if (d.isZero() || n >= d.size)
         return;
     if (n < 0) {
-        d.digits.clear();
+        d.size = 0;
         return;
     }
-    const bool up = d.digits[size_t(n)] >= '5';
-    d.digits.resize(size_t(n));
+    const bool up = d.digits[n] >= '5';
+    d.size = n;
     if (up) {
         int i = n - 1;
-        while (i >= 0 && d.digits[size_t(i)] == '9') {
-            d.digits[size_t(i)] = '0';
+        while (i >= 0 && d.digits[i] == '9') {
+            d.digits[i] = '0';
             --i;
         }
         if (i >= 0) {
-            d.digits[size_t(i)]++;
+            d.digits[i]++;
         } else {
-            d.digits.insert(d.digits.begin(), '1');
+            // All nines: 0.99.. x 10^k becomes 0.1 x 10^(k+1).
+            d.digits[0] = '1';
+            d.size = 1;
             d.pointPos++;
         }
     }
-    while (!d.digits.empty() && d.digits.back() == '0')
-        d.digits.pop_back();
+    d.dropTrailingZeros();
 }
 
 char digitAt(const Decimal &d, int i)
 {
-    return (i >= 0 && i < int(d.digits.size())) ? d.digits[size_t(i)] : '0';
+    return (i >= 0 && i < d.size) ? d.digits[i] : '0';
 }
 
 // Builds the text in a small buffer and makes one QString of it; the
@@ -109,9 +119,9 @@ struct TextBuffer {
 QString fixedText(const Decimal &d, int decimals, const QLocale &locale, int width = 0)
 {
     TextBuffer b;
-    if (d.negative && !d.digits.empty())
+    if (d.negative && !d.isZero())
         b.put('-');
-    if (d.pointPos <= 0 || d.digits.empty()) {
+    if (d.pointPos <= 0 || d.isZero()) {
         b.put('0');
     } else {
         for (int i = 0; i < d.pointPos; ++i)
@@ -119,9 +129,9 @@ QString fixedText(const Decimal &d, int decimals, const QLocale &locale, int wid
     }
     if (decimals > 0) {
         b.point();
-        const int first = d.digits.empty() ? 0 : d.pointPos;
+        const int first = d.isZero() ? 0 : d.pointPos;
         for (int i = 0; i < decimals; ++i)
-            b.put(d.digits.empty() ? '0' : digitAt(d, first + i));
+            b.put(d.isZero() ? '0' : digitAt(d, first + i));
     }
     return b.text(locale, width);
 }
@@ -133,9 +143,9 @@ QString scientificText(const Decimal &d, const QLocale &locale)
     if (d.negative)
         b.put('-');
     b.put(d.digits[0]);
-    if (d.digits.size() > 1) {
+    if (d.size > 1) {
         b.point();
-        for (size_t i = 1; i < d.digits.size(); ++i)
+        for (int i = 1; i < d.size; ++i)
             b.put(d.digits[i]);
     }
     b.put('E');
@@ -155,41 +165,29 @@ QString nonFinite(double value)
 
 } // namespace
 
-QString F(double value, int P, int D, const QLocale &locale)
+namespace {
+
+// The digits that F(P, D) shows.
+Decimal roundedForF(double value, int P, int D)
 {
-    if (!std::isfinite(value))
-        return nonFinite(value);
-    P = std::clamp(P, 2, 17);
-    D = std::max(D, 0);
     Decimal d = toDecimal(value);
-    roundDigits(d, std::min(P, d.pointPos + D));
-    if (!d.digits.empty() && d.pointPos > P) {
-        // The mantissa always shows P significant digits ("1.00E3").
-        d.digits.resize(size_t(P), '0');
-        return scientificText(d, locale);
-    }
-    return fixedText(d, D, locale);
+    roundDigits(d, std::min(P, d.pointPos + std::max(D, 0)));
+    return d;
 }
 
-double valueOfF(double value, int P, int D)
+// The number a text of these digits reads back as ("0.<digits>e<pointPos>").
+double valueOf(const Decimal &d)
 {
-    if (!std::isfinite(value))
-        return value;
-    P = std::clamp(P, 2, 17);
-    D = std::max(D, 0);
-    Decimal d = toDecimal(value);
-    roundDigits(d, std::min(P, d.pointPos + D));
-    if (d.digits.empty())
+    if (d.isZero())
         return 0;
-    // "0.<digits>e<pointPos>" read back exactly as a text would be.
     char buf[64];
     int n = 0;
     if (d.negative)
         buf[n++] = '-';
     buf[n++] = '0';
     buf[n++] = '.';
-    for (char c : d.digits)
-        buf[n++] = c;
+    for (int i = 0; i < d.size; ++i)
+        buf[n++] = d.digits[i];
     buf[n++] = 'e';
     const auto res = std::to_chars(buf + n, buf + sizeof buf, d.pointPos);
     double v = 0;
@@ -197,13 +195,58 @@ double valueOfF(double value, int P, int D)
     return v;
 }
 
+QString textOfF(Decimal &d, int P, int D, const QLocale &locale)
+{
+    if (!d.isZero() && d.pointPos > P) {
+        // The mantissa always shows P significant digits ("1.00E3").
+        std::fill(d.digits + d.size, d.digits + P, '0');
+        d.size = P;
+        return scientificText(d, locale);
+    }
+    return fixedText(d, std::max(D, 0), locale);
+}
+
+} // namespace
+
+QString F(double value, int P, int D, const QLocale &locale)
+{
+    double shown = 0;
+    return F(value, P, D, locale, shown);
+}
+
+QString F(double value, int P, int D, const QLocale &locale, double &shown)
+{
+    shown = value;
+    if (!std::isfinite(value))
+        return nonFinite(value);
+    P = std::clamp(P, 2, 17);
+    Decimal d = roundedForF(value, P, D);
+    shown = valueOf(d);
+    return textOfF(d, P, D, locale);
+}
+
+double valueOfF(double value, int P, int D)
+{
+    if (!std::isfinite(value))
+        return value;
+    return valueOf(roundedForF(value, std::clamp(P, 2, 17), D));
+}
+
 QString fixed(double value, int width, int decimals, const QLocale &locale)
 {
+    double shown = 0;
+    return fixed(value, width, decimals, locale, shown);
+}
+
+QString fixed(double value, int width, int decimals, const QLocale &locale, double &shown)
+{
+    shown = value;
     if (!std::isfinite(value))
         return nonFinite(value).rightJustified(width, QLatin1Char(' '));
     decimals = std::max(decimals, 0);
     Decimal d = toDecimal(value);
     roundDigits(d, d.pointPos + decimals);
+    shown = valueOf(d);
     return fixedText(d, decimals, locale, width);
 }
 
@@ -224,11 +267,11 @@ QString general(double value, const QLocale &locale)
         return nonFinite(value);
     Decimal d = toDecimal(value);
     roundDigits(d, 15);
-    if (d.digits.empty())
+    if (d.isZero())
         return QStringLiteral("0");
     if (d.pointPos > 15 || d.pointPos < -3)
         return scientificText(d, locale);
-    const int decimals = std::max(0, int(d.digits.size()) - d.pointPos);
+    const int decimals = std::max(0, d.size - d.pointPos);
     return fixedText(d, decimals, locale);
 }
 

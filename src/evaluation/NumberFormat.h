@@ -14,6 +14,8 @@ namespace NumberFormat {
 // printed in scientific form: mantissa rounded to P significant digits
 // (always P of them), "E", exponent (e.g. 1000 in F(3, 0) -> "1.00E3").
 QString F(double value, int P, int D, const QLocale &locale);
+// The same, also giving the number the text shows (what reading it back gives).
+QString F(double value, int P, int D, const QLocale &locale, double &shown);
 
 // The number that F(value, P, D) shows, as a double (what reading the text
 // back gives), without making the text.
@@ -22,6 +24,8 @@ double valueOfF(double value, int P, int D);
 // printf-style "%W.Df": rounded half away from zero to D decimals, padded
 // with leading spaces to at least W characters.
 QString fixed(double value, int width, int decimals, const QLocale &locale);
+// The same, also giving the number the text shows.
+QString fixed(double value, int width, int decimals, const QLocale &locale, double &shown);
 
 // printf-style "%W.Pd": at least P digits (zero padded), at least W characters.
 QString integer(long long value, int width = 2, int precision = 2);
