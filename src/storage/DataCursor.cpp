@@ -43,21 +43,27 @@ void DataCursor::requireActive(const char *operation) const
                                 .arg(m_name, QString::fromLatin1(operation)));
 }
 
-void DataCursor::Open()
+QSqlQuery DataCursor::runSelect(QStringList &names)
 {
-    if (Active())
-        return;
     m_owner.Connect();
     QSqlQuery q(m_owner.database());
     q.setForwardOnly(true);
     if (!q.exec(SQL.text()))
         m_owner.fail(q.lastError());
     const QSqlRecord rec = q.record();
-    QStringList names;
     for (int i = 0; i < rec.count(); ++i)
         names.append(rec.fieldName(i));
+    return q;
+}
+
+void DataCursor::Open()
+{
+    if (Active())
+        return;
+    QStringList names;
+    QSqlQuery q = runSelect(names);
     QList<QList<QVariant>> rows;
-    const int n = rec.count();
+    const int n = int(names.size());
     while (q.next()) {
         QList<QVariant> row;
         row.reserve(n + m_calcFields.size());
@@ -81,16 +87,8 @@ void DataCursor::Open()
 void DataCursor::OpenStructure()
 {
     Close();
-    m_owner.Connect();
-    QSqlQuery q(m_owner.database());
-    q.setForwardOnly(true);
-    if (!q.exec(SQL.text()))
-        m_owner.fail(q.lastError());
-    const QSqlRecord rec = q.record();
     QStringList names;
-    for (int i = 0; i < rec.count(); ++i)
-        names.append(rec.fieldName(i));
-    q.finish();
+    runSelect(names).finish();
     setRows(names, {});
     m_state = State::Browse;
     m_current = -1;

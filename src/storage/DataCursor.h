@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QVariant>
 
+class QSqlQuery;
 class TDataModule1;
 
 class DataCursor {
@@ -86,6 +87,8 @@ public:
     void ExecSQL();
 
 private:
+    // Runs the statement text; names gets the columns of the result.
+    QSqlQuery runSelect(QStringList &names);
     int fieldIndex(const QString &field) const; // -1 when unknown
     int requireField(const QString &field) const;
     void setRows(const QStringList &names, QList<QList<QVariant>> rows);
