@@ -184,24 +184,23 @@ ListBuildResult MeasurementLists::CMJListView(const std::vector<StoredMeasuremen
     return res;
 }
 
+namespace {
+
 // The NTG and sideways lists select their first row at the end, which makes
 // that measurement current again. Its state is kept aside when it is
-// evaluated, so no row is evaluated twice.
-ListBuildResult MeasurementLists::ListView2(const std::vector<StoredMeasurement> &rows, int currentMode) const
+// evaluated, so no row is evaluated twice. addRow appends the list row of
+// an evaluated measurement, or answers false when it gets none.
+template <typename AddRow>
+ListBuildResult buildSelectingFirstRow(const Evaluator &evaluator, const std::vector<StoredMeasurement> &rows,
+                                       int currentMode, AddRow addRow)
 {
-    const Evaluator evaluator(m_settings);
     ListBuildResult res;
     MeasurementState scratch;
-    int N = 0;
-    for (const auto &r : rows)
-        N += isNtgNummer(r.Nummer);
     int firstIndex = -1;
     for (size_t i = 0; i < rows.size(); ++i) {
         evaluator.ShowAuswertung(rows[i], currentMode, scratch);
-        // A measurement without support phases gets no row but keeps its number.
-        if (!isNtgNummer(rows[i].Nummer) || scratch.Stuetzphasen.empty())
+        if (!addRow(rows[i], scratch, res.rows))
             continue;
-        res.rows.push_back(ntgRow(rows[i], scratch, N - int(res.rows.size())));
         if (res.rows.size() == 1) {
             std::swap(res.state, scratch);
             firstIndex = int(i);
@@ -210,7 +209,6 @@ ListBuildResult MeasurementLists::ListView2(const std::vector<StoredMeasurement>
     if (firstIndex >= 0) {
         res.selectedRow = 0;
         res.currentIndex = firstIndex;
-        res.showDetails = res.rows.front().subItems.value(3) == Dots;
     } else {
         std::swap(res.state, scratch);
         res.currentIndex = int(rows.size()) - 1;
@@ -218,31 +216,37 @@ ListBuildResult MeasurementLists::ListView2(const std::vector<StoredMeasurement>
     return res;
 }
 
+} // namespace
+
+ListBuildResult MeasurementLists::ListView2(const std::vector<StoredMeasurement> &rows, int currentMode) const
+{
+    int N = 0;
+    for (const auto &r : rows)
+        N += isNtgNummer(r.Nummer);
+    ListBuildResult res = buildSelectingFirstRow(
+        Evaluator(m_settings), rows, currentMode,
+        [&](const StoredMeasurement &row, const MeasurementState &s, std::vector<ListRow> &list) {
+            // A measurement without support phases gets no row but keeps its number.
+            if (!isNtgNummer(row.Nummer) || s.Stuetzphasen.empty())
+                return false;
+            list.push_back(ntgRow(row, s, N - int(list.size())));
+            return true;
+        });
+    res.showDetails = !res.rows.empty() && res.rows.front().subItems.value(3) == Dots;
+    return res;
+}
+
 ListBuildResult MeasurementLists::ListView5(const std::vector<StoredMeasurement> &rows, int currentMode) const
 {
-    const Evaluator evaluator(m_settings);
-    ListBuildResult res;
-    MeasurementState scratch;
     int N = 0;
     for (const auto &r : rows)
         N += r.Nummer == 4;
-    int firstIndex = -1;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        evaluator.ShowAuswertung(rows[i], currentMode, scratch);
-        if (rows[i].Nummer != 4)
-            continue;
-        res.rows.push_back(sidewaysRow(rows[i], scratch, N - int(res.rows.size())));
-        if (res.rows.size() == 1) {
-            std::swap(res.state, scratch);
-            firstIndex = int(i);
-        }
-    }
-    if (firstIndex >= 0) {
-        res.selectedRow = 0;
-        res.currentIndex = firstIndex;
-    } else {
-        std::swap(res.state, scratch);
-        res.currentIndex = int(rows.size()) - 1;
-    }
-    return res;
+    return buildSelectingFirstRow(
+        Evaluator(m_settings), rows, currentMode,
+        [&](const StoredMeasurement &row, const MeasurementState &s, std::vector<ListRow> &list) {
+            if (row.Nummer != 4)
+                return false;
+            list.push_back(sidewaysRow(row, s, N - int(list.size())));
+            return true;
+        });
 }
