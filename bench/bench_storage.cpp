@@ -14,6 +14,7 @@
 #include "storage/TDataModule1.h"
 
 #include <QCoreApplication>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -64,8 +65,13 @@ struct BenchDatabase {
         data.UpgradeSchema();
         data.Connect();
         QSqlQuery q(data.database());
-        q.exec(QStringLiteral("insert into sportler (ID, NAME, VORNAME) values (1, 'Bench', 'Mark')"));
-        q.prepare(data.UpdateSQL2.insertSql.join(QLatin1Char('\n')));
+        // A failed insert would leave the benchmark timing empty lists.
+        const auto check = [&q](bool ok) {
+            if (!ok)
+                qFatal("bench_storage: cannot fill the database: %s", qPrintable(q.lastError().text()));
+        };
+        check(q.exec(QStringLiteral("insert into sportler (ID, NAME, VORNAME) values (1, 'Bench', 'Mark')")));
+        check(q.prepare(data.UpdateSQL2.insertSql.join(QLatin1Char('\n'))));
         const QDateTime start(QDate(2020, 1, 1), QTime(8, 0));
         for (int i = 1; i <= measurements; ++i) {
             q.bindValue(QStringLiteral(":ID"), i);
@@ -77,7 +83,7 @@ struct BenchDatabase {
             q.bindValue(QStringLiteral(":RESERVE1"), 80);
             q.bindValue(QStringLiteral(":COUNTDOWN"), 3);
             q.bindValue(QStringLiteral(":HOPPINGOPT"), QVariant());
-            q.exec();
+            check(q.exec());
         }
         data.CommitRetaining();
     }
