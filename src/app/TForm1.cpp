@@ -46,6 +46,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 
 TForm1::TForm1(const TForm1Services &services, QWidget *parent)
@@ -747,6 +748,10 @@ void TForm1::fillAthleteGrid()
         }
     }
     m_fillingGrid = false;
+    // The birth date comes in the locale's short form, which can be wider than
+    // the column's sample ("13 Dec 2026"): widen the column, never cut a date.
+    const QAbstractItemView *grid = DBGrid1;
+    DBGrid1->setColumnWidth(3, std::max(DBGrid1->columnWidth(3), grid->sizeHintForColumn(3)));
     selectGridRowOfCurrentAthlete();
 }
 

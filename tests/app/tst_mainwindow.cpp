@@ -4,6 +4,7 @@
 #include "AppTestBench.h"
 
 #include "acquisition/MeasurementControl.h"
+#include "app/AppFonts.h"
 #include "app/AveragesListView.h"
 #include "app/SoundSignals.h"
 #include "device/TCOM.h"
@@ -141,10 +142,14 @@ private slots:
     void modeSwitchRebuildsTheListAndF5Reloads();
     void closingWritesTheSettings();
     void athleteCommandsFromTheMenusAndLists();
+    void athleteGridShowsWholeBirthDates_data();
+    void athleteGridShowsWholeBirthDates();
 };
 
 void TestMainWindow::initTestCase()
 {
+    // The fonts of the program: its widths and clipping depend on them.
+    AppFonts::registerTahoma();
     QLocale::setDefault(QLocale::c());
 }
 
@@ -539,6 +544,46 @@ void TestMainWindow::athleteCommandsFromTheMenusAndLists()
     QCOMPARE(question, QStringLiteral("Alle Daten von Adler löschen ?"));
     QVERIFY(bench.units().isEmpty());
     QCOMPARE(w.CMJListView->topLevelItemCount(), 0);
+}
+
+void TestMainWindow::athleteGridShowsWholeBirthDates_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("C: 13 Dec 2026") << QStringLiteral("C");
+    QTest::newRow("German: 13.12.26") << QStringLiteral("de_DE");
+    QTest::newRow("US English: 12/13/26") << QStringLiteral("en_US");
+}
+
+void TestMainWindow::athleteGridShowsWholeBirthDates()
+{
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    AppTestBench bench(1);
+    QVERIFY(bench.valid());
+    const long long id = bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
+    {
+        QSqlQuery q(bench.data->database());
+        q.prepare(QStringLiteral("update sportler set GEB = ? where ID = ?"));
+        q.addBindValue(QDate(2026, 12, 13));
+        q.addBindValue(id);
+        QVERIFY(q.exec());
+        bench.data->CommitRetaining();
+    }
+    bench.data->Query1.Close();
+    bench.data->Query1.Open();
+    TForm1 &w = *bench.window;
+    w.fillAthleteGrid();
+    QLocale::setDefault(QLocale::c());
+    const QTableWidgetItem *geb = w.DBGrid1->item(0, 3);
+    QVERIFY(geb);
+    QCOMPARE(geb->text(), QLocale(locale).toString(QDate(2026, 12, 13), QLocale::ShortFormat));
+    // The whole date, with the cell's margins, fits the column.
+    const QAbstractItemView *grid = w.DBGrid1;
+    QVERIFY2(w.DBGrid1->columnWidth(3) >= grid->sizeHintForColumn(3),
+             qPrintable(QStringLiteral("%1 px for \"%2\" needing %3 px")
+                            .arg(w.DBGrid1->columnWidth(3))
+                            .arg(geb->text())
+                            .arg(grid->sizeHintForColumn(3))));
 }
 
 QTEST_MAIN(TestMainWindow)
