@@ -198,7 +198,9 @@ void TForm1::FormShow()
         try {
             data.OpenQueries();
         } catch (const std::exception &) {
-            QCoreApplication::exit(1);
+            // The first show comes before the message loop runs, and an exit
+            // asked for then is lost: ask for it once the loop has started.
+            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
             return;
         }
         m_dataAvailable = true;

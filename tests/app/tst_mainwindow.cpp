@@ -21,6 +21,7 @@
 #include <QInputDialog>
 #include <QTimer>
 #include <QToolButton>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -144,6 +145,7 @@ private slots:
     void athleteCommandsFromTheMenusAndLists();
     void athleteGridShowsWholeBirthDates_data();
     void athleteGridShowsWholeBirthDates();
+    void aQueryThatCannotBeOpenedEndsTheProgram();
 };
 
 void TestMainWindow::initTestCase()
@@ -584,6 +586,37 @@ void TestMainWindow::athleteGridShowsWholeBirthDates()
                             .arg(w.DBGrid1->columnWidth(3))
                             .arg(geb->text())
                             .arg(grid->sizeHintForColumn(3))));
+}
+
+void TestMainWindow::aQueryThatCannotBeOpenedEndsTheProgram()
+{
+    // The connection works, but the groups table is gone: opening the
+    // queries fails at the first show, before the message loop runs. The
+    // program ends silently as soon as its loop starts.
+    AppTestBench bench(1);
+    QVERIFY(bench.valid());
+    bench.window.reset();
+    {
+        QSqlQuery q(bench.data->database());
+        QVERIFY2(q.exec(QStringLiteral("drop table BGruppen")), qPrintable(q.lastError().text()));
+        bench.data->CommitRetaining();
+    }
+    bench.data.reset();
+    bench.data = std::make_unique<TDataModule1>();
+
+    TForm1Services services;
+    services.settings = &bench.settings;
+    services.ini = bench.ini.get();
+    services.dataDirectory = DataDirectory(bench.dataDirectory());
+    services.data = bench.data.get();
+    services.state = &bench.state;
+    services.ports = bench.portMap.get();
+    services.programFolder = QCoreApplication::applicationDirPath();
+    TForm1 window(services);
+    window.show();
+    QVERIFY(!window.dataAvailable());
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(2); });
+    QCOMPARE(QCoreApplication::exec(), 1);
 }
 
 QTEST_MAIN(TestMainWindow)
