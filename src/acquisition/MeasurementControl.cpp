@@ -1,16 +1,10 @@
 #include "acquisition/MeasurementControl.h"
 
+#include "acquisition/Decoder.h"
+
 #include <QDateTime>
 
 namespace {
-
-// "mm:ss" of whole seconds; the time display of the main window.
-QString minutesSeconds(int seconds)
-{
-    if (seconds < 0)
-        seconds = 0;
-    return QString::asprintf("%02d:%02d", seconds / 60, seconds % 60);
-}
 
 QString twoDigits(int n)
 {
@@ -108,7 +102,7 @@ void MeasurementControl::startWirbelo()
     m_decoder.setCountdown(m_settings.CountDown);
     m_countdownBeepDone = false;
     m_view.setTimeRed(true);
-    m_view.setTimeText(minutesSeconds(m_decoder.countdown()));
+    m_view.setTimeText(ConvertTime(m_decoder.countdown()));
     m_link.rxFlush();
     m_link.txFlush();
     m_running = true;
@@ -164,15 +158,9 @@ void MeasurementControl::startJumps()
 
 void MeasurementControl::stopJumps()
 {
-    m_timer1.stop();
-    m_timer2.stop();
-    m_link.sendCommand('Q', '0');
-    m_link.close();
-    m_view.trace(QStringLiteral("Messung Aus"));
-    m_running = false;
-    m_view.setStartButtonRunning(false);
+    endRun();
     store();
-    m_view.setTimeText(minutesSeconds(0));
+    m_view.setTimeText(ConvertTime(0));
     m_view.setAthleteGridEnabled(true);
 }
 
@@ -197,13 +185,7 @@ void MeasurementControl::startSideways()
 
 void MeasurementControl::stopSideways()
 {
-    m_timer1.stop();
-    m_timer2.stop();
-    m_link.sendCommand('Q', '0');
-    m_link.close();
-    m_view.trace(QStringLiteral("Messung Aus"));
-    m_running = false;
-    m_view.setStartButtonRunning(false);
+    endRun();
     if (m_decoder.falscherStart())
         m_view.showMessage(startConditionsText());
     else
@@ -231,18 +213,25 @@ void MeasurementControl::startCmj()
 
 void MeasurementControl::stopCmj()
 {
-    m_timer2.stop();
-    m_link.sendCommand('Q', '0');
-    m_link.close();
-    m_view.trace(QStringLiteral("Messung Aus"));
-    m_running = false;
-    m_view.setStartButtonRunning(false);
+    endRun();
     if (m_decoder.cmjStartViolated())
         m_view.showMessage(startConditionsText());
     else if (m_decoder.cmjDone())
         store();
     m_view.setTimeText(QStringLiteral("00:00"));
     m_view.setAthleteGridEnabled(true);
+}
+
+void MeasurementControl::endRun()
+{
+    // Timer1 runs only in the jump modes; switching it off elsewhere changes nothing.
+    m_timer1.stop();
+    m_timer2.stop();
+    m_link.sendCommand('Q', '0');
+    m_link.close();
+    m_view.trace(QStringLiteral("Messung Aus"));
+    m_running = false;
+    m_view.setStartButtonRunning(false);
 }
 
 void MeasurementControl::store()
@@ -315,10 +304,10 @@ void MeasurementControl::handleTick()
         const int k = m_tickCount;
         if (c - 1 > k) {
             m_view.setTimeRed(true);
-            m_view.setTimeText(minutesSeconds(c - 1 - k));
+            m_view.setTimeText(ConvertTime(c - 1 - k));
         } else {
             m_view.setTimeRed(false);
-            m_view.setTimeText(minutesSeconds(k - (c - 1)));
+            m_view.setTimeText(ConvertTime(k - (c - 1)));
         }
     }
 
@@ -344,6 +333,6 @@ void MeasurementControl::handleTick()
         throw Abort{};
     if (mode == 4) {
         m_view.setTimeRed(false);
-        m_view.setTimeText(minutesSeconds(m_tickCount));
+        m_view.setTimeText(ConvertTime(m_tickCount));
     }
 }

@@ -63,6 +63,8 @@ private:
     void stopSideways();
     void startCmj();
     void stopCmj();
+    // The stop common to modes 2 to 6: timers off, stop command, port closed, idle caption.
+    void endRun();
 
     void handleRecord(const _Timer &record);
     void handleEvent(const _Timer &record);
