@@ -372,6 +372,17 @@ void TForm1::setStartButtonRunning(bool running)
 {
     SpeedButton1->setText(running ? MeasurementControl::stopCaption() : MeasurementControl::startCaption());
     SpeedButton1->setStyleSheet(running ? QStringLiteral("color: red;") : QStringLiteral("color: green;"));
+    // A mode switch reloads the list, which evaluates stored rows into the
+    // state the run records into; and the stop must be the started mode's.
+    for (int mode : {1, 2, 4, 5, 6})
+        m_actions.modeAction(mode)->setEnabled(!running);
+}
+
+bool TForm1::storedRowsMayBeShown() const
+{
+    // Showing a stored measurement evaluates it into the one per-measurement
+    // state; while a run records into that state, its records would be lost.
+    return !m_control->isRunning();
 }
 
 void TForm1::setTimeText(const QString &text)
@@ -684,14 +695,14 @@ bool TForm1::locateMeasurement(const QString &idText)
 void TForm1::ListView4SelectItem()
 {
     const auto items = ListView4->selectedItems();
-    if (!items.isEmpty())
+    if (!items.isEmpty() && storedRowsMayBeShown())
         locateMeasurement(items.first()->text(11));
 }
 
 void TForm1::ListView2SelectItem()
 {
     const auto items = ListView2->selectedItems();
-    if (items.isEmpty() || !m_dataAvailable || !m_services.data->Query2.Active())
+    if (items.isEmpty() || !m_dataAvailable || !m_services.data->Query2.Active() || !storedRowsMayBeShown())
         return;
     const bool series = items.first()->text(4) == QStringLiteral("...");
     if (!locateMeasurement(items.first()->text(10)))
@@ -705,14 +716,14 @@ void TForm1::ListView2SelectItem()
 void TForm1::ListView5SelectItem()
 {
     const auto items = ListView5->selectedItems();
-    if (!items.isEmpty())
+    if (!items.isEmpty() && storedRowsMayBeShown())
         locateMeasurement(items.first()->text(8));
 }
 
 void TForm1::CMJListViewSelectItem()
 {
     const auto items = CMJListView->selectedItems();
-    if (items.isEmpty() || !m_dataAvailable)
+    if (items.isEmpty() || !m_dataAvailable || !storedRowsMayBeShown())
         return;
     DataCursor &q2 = m_services.data->Query2;
     bool found = false;
@@ -804,7 +815,8 @@ bool TForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift)
     const bool ctrl = shift.testFlag(Qt::ControlModifier);
     bool used = false;
     if (key == Qt::Key_F5) {
-        Query1AfterScroll();
+        if (storedRowsMayBeShown())
+            Query1AfterScroll();
         used = true;
     }
     if (key == Qt::Key_F12 && ctrl) {
@@ -843,7 +855,7 @@ bool TForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift)
         }
     }
     if ((key == Qt::Key_Down || key == Qt::Key_Up) && Bemerkung->currentIndex() >= 1) {
-        if (m_dataAvailable && m_services.data->Query2.Active()) {
+        if (m_dataAvailable && m_services.data->Query2.Active() && storedRowsMayBeShown()) {
             if (key == Qt::Key_Down)
                 m_services.data->Query2.Next();
             else

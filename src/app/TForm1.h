@@ -228,6 +228,7 @@ private:
     void ListView5SelectItem();
     void CMJListViewSelectItem();
     bool locateMeasurement(const QString &idText);
+    bool storedRowsMayBeShown() const;
     void offerRecoveredMeasurements();
 
     AppSettings &m_settings;

@@ -145,6 +145,7 @@ private slots:
     void athleteCommandsFromTheMenusAndLists();
     void athleteGridShowsWholeBirthDates_data();
     void athleteGridShowsWholeBirthDates();
+    void storedRowsAreNotEvaluatedIntoARunningMeasurement();
     void aQueryThatCannotBeOpenedEndsTheProgram();
 };
 
@@ -586,6 +587,45 @@ void TestMainWindow::athleteGridShowsWholeBirthDates()
                             .arg(w.DBGrid1->columnWidth(3))
                             .arg(geb->text())
                             .arg(grid->sizeHintForColumn(3))));
+}
+
+void TestMainWindow::storedRowsAreNotEvaluatedIntoARunningMeasurement()
+{
+    // A stored measurement is evaluated into the same state the running one
+    // records into: reloading the list (F5), moving through the rows (Up,
+    // Down) or switching the mode in the middle of a run must leave the
+    // records of the run alone.
+    AppTestBench bench(1, [](AppSettings &s) { s.Sekunden = 3; });
+    QVERIFY(bench.valid());
+    const AthleteScript script = steps();
+    bench.setScript(script);
+    bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
+    TForm1 &w = *bench.window;
+    bench.pressEnter();
+    QVERIFY(bench.waitUntilIdle());
+    QCOMPARE(bench.units().size(), 1);
+
+    w.ShowTab1(); // Up and Down move through the stored rows from here
+    bench.pressEnter();
+    QVERIFY(w.control().isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(bench.state.RawRecords.size() >= 4, 10000);
+    QTest::keyClick(w.DBGrid1, Qt::Key_F5);
+    QTest::keyClick(w.DBGrid1, Qt::Key_Down);
+    QTest::keyClick(w.DBGrid1, Qt::Key_Up);
+    w.actions().CMJ_Aktion->trigger();
+    QCOMPARE(w.settings().Modus, 1);
+    QVERIFY(w.control().isRunning());
+    QVERIFY(bench.waitUntilIdle());
+
+    const QList<StoredUnit> units = bench.units();
+    QCOMPARE(units.size(), 2);
+    QCOMPARE(units[1].nummer, 1);
+    QCOMPARE(units[1].reserve1, 40);
+    const QByteArray expected = AppTestBench::expectedRecords(script);
+    QVERIFY(units[1].datenfeld.size() >= 20 * 9);
+    QCOMPARE(units[1].datenfeld, expected.left(units[1].datenfeld.size()));
+    // After the run the commands are back.
+    QVERIFY(w.actions().CMJ_Aktion->isEnabled());
 }
 
 void TestMainWindow::aQueryThatCannotBeOpenedEndsTheProgram()
