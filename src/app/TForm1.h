@@ -228,7 +228,7 @@ private:
     void ListView5SelectItem();
     void CMJListViewSelectItem();
     bool locateMeasurement(const QString &idText);
-    bool storedRowsMayBeShown() const;
+    bool storedRowsMayBeShown() const override;
     void offerRecoveredMeasurements();
 
     AppSettings &m_settings;

@@ -104,6 +104,8 @@ void MeasurementListController::showCurrentRow(int mode, const MeasurementState 
     m_observer.setExportEnabled(q2.Active() && q2.RecordCount() > 0);
     m_observer.setCaption(hasRow ? captionFor(q2, mode) : QString());
     m_observer.clearContactCounter();
+    if (!m_observer.storedRowsMayBeShown())
+        return;
     if (!hasRow) {
         m_state.clear();
         m_observer.showEvaluation(nullptr, m_state);

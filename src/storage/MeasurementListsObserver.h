@@ -70,4 +70,9 @@ public:
     // show this evaluated state. row is null when there is no current row;
     // the state is then the reset state.
     virtual void showEvaluation(const StoredMeasurement *row, const MeasurementState &state) = 0;
+
+    // False while a measurement records into the per-measurement state: a
+    // list may then be rebuilt (a note, a search), but no stored row is
+    // evaluated into that state, so the running measurement keeps its records.
+    virtual bool storedRowsMayBeShown() const { return true; }
 };

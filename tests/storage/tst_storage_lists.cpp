@@ -34,6 +34,7 @@ public:
     std::map<MeasurementListId, int> selected;
     int evaluations = 0;
     long long evaluatedId = -1;
+    bool measurementRunning = false;
 
     int currentMode() const override { return mode; }
     void setAthleteCommandsEnabled(bool on) override { athleteCommands = on; }
@@ -72,6 +73,7 @@ public:
         ++evaluations;
         evaluatedId = row ? row->ID : 0;
     }
+    bool storedRowsMayBeShown() const override { return !measurementRunning; }
 };
 
 struct Fixture {
@@ -145,6 +147,7 @@ private slots:
     void noAthletesDisablesEverything();
     void athleteWithoutMeasurementsOfTheMode();
     void wirbeloListLeavesOldestCurrentAndEvaluatesItOnce();
+    void runningMeasurementKeepsItsState();
     void jumpListHoldsModesTwoAndThreeNewestFirst();
     void dauerUsesTheRowsOwnCountdown();
     void toolPrintsTheWindowsRows();
@@ -278,6 +281,33 @@ void TestStorageLists::wirbeloListLeavesOldestCurrentAndEvaluatesItOnce()
     QVERIFY(f.data.Query2.Locate(QStringLiteral("ID"), newest));
     QCOMPARE(f.screen.evaluations, 2);
     QCOMPARE(f.screen.evaluatedId, newest);
+}
+
+void TestStorageLists::runningMeasurementKeepsItsState()
+{
+    // While a measurement records, rebuilding the list (a note, a search, a
+    // new athlete) must not evaluate a stored row into the state it records into.
+    Fixture f;
+    if (!f.open())
+        QSKIP("no Firebird server answers on the test host");
+    const long long a = f.addAthlete(QStringLiteral("Adler"));
+    f.addMeasurement(a, 1, MeasurementFixtures::alternating(0.5, 8), 1);
+    f.screen.mode = 1;
+    f.state.clear();
+    f.state.RawRecords = MeasurementFixtures::alternating(0.5, 2);
+    const size_t recorded = f.state.RawRecords.size();
+    f.screen.measurementRunning = true;
+    f.screen.evaluations = 0;
+    f.lists->Query1AfterScroll();
+    QCOMPARE(f.screen.lists[MeasurementListId::ListView4].size(), size_t(1)); // the list is rebuilt
+    QCOMPARE(f.screen.evaluations, 0);
+    QCOMPARE(f.state.RawRecords.size(), recorded);
+    QVERIFY(f.state.KontakteLinks.empty());
+
+    f.screen.measurementRunning = false;
+    f.lists->Query2AfterScroll();
+    QCOMPARE(f.screen.evaluations, 1);
+    QVERIFY(!f.state.KontakteLinks.empty());
 }
 
 void TestStorageLists::jumpListHoldsModesTwoAndThreeNewestFirst()
