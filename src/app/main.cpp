@@ -2,6 +2,7 @@
 // command line, then the main window and the message loop.
 #include "acquisition/MeasurementState.h"
 #include "app/AppFonts.h"
+#include "app/ShutdownSignals.h"
 #include "app/SimulationOption.h"
 #include "app/TForm1.h"
 #include "app/WirbeloApplication.h"
@@ -74,5 +75,9 @@ int main(int argc, char **argv)
 
     TForm1 window(services);
     window.showMaximized();
+    // After the first show: the database engine is loaded by then.
+    ShutdownSignals shutdown;
+    shutdown.install();
+    QObject::connect(&shutdown, &ShutdownSignals::requested, &window, &QWidget::close);
     return QApplication::exec();
 }
