@@ -30,6 +30,10 @@ void TestAthleteScript::parse_data()
     QTest::newRow("bad time") << QStringLiteral("\n\nsoon 1 pressed\n") << 0 << QStringLiteral("line 3:");
     QTest::newRow("negative time") << QStringLiteral("-0.1 1 pressed") << 0 << QStringLiteral("line 1:");
     QTest::newRow("time past the record's range") << QStringLiteral("100000 1 pressed") << 0 << QStringLiteral("line 1:");
+    // The host sums the time fields in 32-bit signed arithmetic: past about
+    // 37282.7 s a record's time would come out negative.
+    QTest::newRow("time past the host's 32-bit tick sum") << QStringLiteral("40000 1 pressed") << 0 << QStringLiteral("line 1:");
+    QTest::newRow("last time the host reads right") << QStringLiteral("37282 1 pressed") << 1 << QString();
     QTest::newRow("channel 3") << QStringLiteral("# x\n0.5 3 pressed") << 0 << QStringLiteral("line 2:");
     QTest::newRow("unknown state") << QStringLiteral("0.5 1 down") << 0 << QStringLiteral("line 1:");
     QTest::newRow("extra field") << QStringLiteral("0.5 1 free now") << 0 << QStringLiteral("line 1:");

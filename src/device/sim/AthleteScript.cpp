@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 void AthleteScript::add(double time, int channel, bool pressed)
 {
@@ -20,8 +22,12 @@ void AthleteScript::sort()
 
 double AthleteScript::maxTime()
 {
-    // ticks = Ueber * 65535 + count with Ueber a 16-bit value
-    return (65535.0 * 65535.0 + 65534.0) / TimerRecord::TicksPerSecond;
+    // A record carries up to 65535 * 65535 + 65534 ticks (Ueber is 16 bits),
+    // but the host sums them as a signed 32-bit value: later times would
+    // reach it as negative ones.
+    const double recordLimit = 65535.0 * 65535.0 + 65534.0;
+    const double hostLimit = double(std::numeric_limits<int32_t>::max());
+    return std::min(recordLimit, hostLimit) / TimerRecord::TicksPerSecond;
 }
 
 AthleteScript AthleteScript::parse(const QString &text, QString *error)

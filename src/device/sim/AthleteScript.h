@@ -32,6 +32,7 @@ public:
     static AthleteScript parse(const QString &text, QString *error);
     QString toText() const;
 
-    // Largest time a record can carry (the 16-bit overflow count).
+    // Largest time a record carries that the host still reads as it was
+    // meant (its 32-bit tick sum, well inside the 16-bit overflow count).
     static double maxTime();
 };
