@@ -227,23 +227,22 @@ void TCOM::Reset()
 
 bool TCOM::RxFlush()
 {
-    if (FOpen) {
+    if (FOpen)
         FReceived.clear();
-        if (FLineLost || !FPort->clear(QSerialPort::Input)) {
-            FError = FLineLost ? ErrIo : errorCodeOf(FPort->error());
-            if (FError == 0)
-                FError = ErrIo;
-        } else {
-            FError = 0;
-        }
-    }
-    return FError == 0;
+    return purge(true);
 }
 
 bool TCOM::TxFlush()
 {
+    return purge(false);
+}
+
+// Empties one driver queue of an open port and records the outcome; a closed
+// port only reports the error already held.
+bool TCOM::purge(bool receiveQueue)
+{
     if (FOpen) {
-        if (FLineLost || !FPort->clear(QSerialPort::Output)) {
+        if (FLineLost || !FPort->clear(receiveQueue ? QSerialPort::Input : QSerialPort::Output)) {
             FError = FLineLost ? ErrIo : errorCodeOf(FPort->error());
             if (FError == 0)
                 FError = ErrIo;

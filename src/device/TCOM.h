@@ -74,6 +74,7 @@ private:
     void pullReceived();
     void checkLine();
     void markLineLost();
+    bool purge(bool receiveQueue);
     bool writeBytes(const char *data, uint32_t len);
     bool modemSignal(int signal) const;
 
