@@ -12,7 +12,7 @@ lockdir=${WIRBELO_FB_LOCKDIR:-/tmp/wirbelo-firebird-server-lock}
 expected_password=pinecrest
 
 answers() {
-  (exec 3<>/dev/tcp/127.0.0.1/$port) 2>/dev/null
+  (exec 3<>/dev/tcp/localhost/$port) 2>/dev/null
 }
 
 ensure_password() {
@@ -30,7 +30,7 @@ ensure_password() {
 
 start() {
   if answers; then
-    echo "firebird-server: already answering on 127.0.0.1:$port"
+    echo "firebird-server: already answering on localhost:$port"
     return 0
   fi
   if [[ ! -x /usr/sbin/fbguard ]]; then
@@ -48,10 +48,10 @@ start() {
   FIREBIRD_LOCK="$lockdir" start-stop-daemon --start --chuid firebird --background --make-pidfile --pidfile "$pidfile" \
     --exec /usr/sbin/fbguard -- -forever
   for _ in $(seq 1 100); do
-    answers && { echo "firebird-server: answering on 127.0.0.1:$port"; return 0; }
+    answers && { echo "firebird-server: answering on localhost:$port"; return 0; }
     sleep 0.1
   done
-  echo "firebird-server: the server did not answer on 127.0.0.1:$port" >&2
+  echo "firebird-server: the server did not answer on localhost:$port" >&2
   return 1
 }
 
