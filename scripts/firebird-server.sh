@@ -47,7 +47,8 @@ start() {
   install -d -o firebird -g firebird -m 0770 "$lockdir"
   FIREBIRD_LOCK="$lockdir" start-stop-daemon --start --chuid firebird --background --make-pidfile --pidfile "$pidfile" \
     --exec /usr/sbin/fbguard -- -forever
-  for _ in $(seq 1 100); do
+  # Usually within a second; a loaded machine gets half a minute.
+  for _ in $(seq 1 300); do
     answers && { echo "firebird-server: answering on localhost:$port"; return 0; }
     sleep 0.1
   done
