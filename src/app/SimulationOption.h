@@ -1,7 +1,8 @@
 #pragma once
 // "--simulate[=ATHLETE]": the device port becomes a simulated device in the
 // program itself. ATHLETE is a mode number 1 to 6 (its built-in athlete) or
-// the path of a script file; without it the athlete of the stored mode runs.
+// the path of a script file; without it the athlete of the selected mode runs
+// (main() switches the script when the operator switches the mode).
 
 #include <QString>
 #include <QStringList>

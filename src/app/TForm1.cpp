@@ -340,6 +340,8 @@ void TForm1::SwitchModus(int Stat)
             Query1AfterScroll();
     }
     updateModeCommands();
+    if (modeChanged)
+        modeChanged(Stat);
 }
 
 void TForm1::updateModeCommands()

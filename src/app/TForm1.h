@@ -102,6 +102,8 @@ public:
     std::function<void()> toggleRawDataViewer;
     std::function<void()> deleteCurrentAthlete;
     std::function<void()> deleteCurrentMeasurement;
+    // Runs after every mode switch (the simulated device follows the mode).
+    std::function<void(int mode)> modeChanged;
     // Opens a folder in the file manager (replaced in tests).
     std::function<void(const QString &)> openFolder;
 

@@ -74,6 +74,10 @@ int main(int argc, char **argv)
     services.programFolder = QApplication::applicationDirPath();
 
     TForm1 window(services);
+    // Without a chosen athlete the simulated device plays the athlete of
+    // whatever mode the operator selects.
+    if (device && simulation.athlete.isEmpty())
+        window.modeChanged = [&device](int mode) { device->setScript(SimulatedDevice::builtInAthlete(mode)); };
     window.showMaximized();
     // After the first show: the database engine is loaded by then.
     ShutdownSignals shutdown;

@@ -177,6 +177,8 @@ void TestMainWindow::startUpOnAFreshDataDirectory()
     QVERIFY(w.sounds().beepLoaded() && w.sounds().hBeepLoaded());
     QVERIFY(w.minimumSize() == QSize(800, 600));
     bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
+    QList<int> switched;
+    w.modeChanged = [&switched](int mode) { switched << mode; };
     w.SwitchModus(1);
     QVERIFY(w.SpeedButton1->isEnabled());
     QCOMPARE(w.windowTitle(), QStringLiteral("Wirbelo"));
@@ -185,6 +187,7 @@ void TestMainWindow::startUpOnAFreshDataDirectory()
     w.SwitchModus(5);
     QVERIFY(!w.actions().VollBildAn->isEnabled());
     QVERIFY(w.actions().CMJ_Aktion->isChecked() && !w.actions().Wirbelo->isChecked());
+    QCOMPARE(switched, QList<int>({1, 5}));
 }
 
 void TestMainWindow::firstStartCreatesTheDataDirectory()
