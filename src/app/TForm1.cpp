@@ -92,8 +92,6 @@ void TForm1::FormCreate()
         const AthleteCommandsWidgets widgets{this, ComboBox1, ListView4, ListView2, ListView5, CMJListView};
         m_athleteCommands = std::make_unique<AthleteCommands>(*m_services.data, *m_listController, widgets, m_prompts);
         m_athleteCommands->setOnAthleteListChanged([this] { fillAthleteGrid(); });
-        deleteCurrentAthlete = [this] { m_athleteCommands->PatLoeschenExecute(); };
-        deleteCurrentMeasurement = [this] { m_athleteCommands->MessungloeschenExecute(); };
     }
 
     setStartButtonRunning(false);
@@ -237,17 +235,11 @@ void TForm1::fillGroupSelector()
 {
     if (m_dataAvailable && m_athleteCommands) {
         m_athleteCommands->fillGroupSelector();
-        ComboBox1->adjustSize();
-        return;
+    } else {
+        // Without a database there are no groups to offer.
+        ComboBox1->clear();
+        ComboBox1->addItem(tr("alle"));
     }
-    ComboBox1->clear();
-    ComboBox1->addItem(tr("alle"));
-    if (m_dataAvailable) {
-        DataCursor &groups = m_services.data->Query4;
-        for (int row = 0; row < groups.RecordCount(); ++row)
-            ComboBox1->addItem(groups.valueAt(row, QStringLiteral("BEZEICHNUNG")).AsString());
-    }
-    ComboBox1->setCurrentIndex(0);
     ComboBox1->adjustSize();
 }
 
@@ -398,14 +390,14 @@ bool TForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift)
     }
     if (key == Qt::Key_Delete) {
         if (DBGrid1->hasFocus()) {
-            if (deleteCurrentAthlete)
-                deleteCurrentAthlete();
+            if (m_athleteCommands)
+                m_athleteCommands->PatLoeschenExecute();
             return true;
         }
         for (QTreeWidget *list : {ListView5, ListView2, CMJListView, ListView4}) {
             if (list->hasFocus()) {
-                if (!list->selectedItems().isEmpty() && deleteCurrentMeasurement)
-                    deleteCurrentMeasurement();
+                if (!list->selectedItems().isEmpty() && m_athleteCommands)
+                    m_athleteCommands->MessungloeschenExecute();
                 return true;
             }
         }

@@ -98,10 +98,8 @@ public:
     SoundSignals &sounds() { return *m_sounds; }
     MainActions &actions() { return m_actions; }
     TCOM &port() { return *m_port; }
-    // Hooks of later work: the raw data viewer and the deletion of the current item.
+    // Hook of later work: the raw data viewer (Ctrl+F12).
     std::function<void()> toggleRawDataViewer;
-    std::function<void()> deleteCurrentAthlete;
-    std::function<void()> deleteCurrentMeasurement;
     // Runs after every mode switch (the simulated device follows the mode).
     std::function<void(int mode)> modeChanged;
     // Opens a folder in the file manager (replaced in tests).
