@@ -62,7 +62,8 @@ void MeasurementControl::SpeedButton1Click()
     m_tickCount = 0;
     if (!m_timer2.isActive()) {
         while (!openPort()) {
-            if (!m_view.askRetryPort(portErrorText()))
+            const QString details = m_link.openFailureDetails();
+            if (!m_view.askRetryPort(details.isEmpty() ? portErrorText() : portErrorText() + QStringLiteral("\n\n") + details))
                 return;
         }
     }

@@ -5,6 +5,7 @@
 
 #include "device/TimerRecord.h"
 
+#include <QString>
 #include <functional>
 
 class MeasurementControlLink {
@@ -15,6 +16,8 @@ public:
     virtual bool open(int comNo) = 0;
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
+    // After a failed open: which port, which device and why, for the operator.
+    virtual QString openFailureDetails() const { return QString(); }
     virtual void rxFlush() = 0;
     virtual void txFlush() = 0;
     // Sends one command as two single-byte writes ("S" "0" or "Q" "0").

@@ -1,11 +1,13 @@
 #include "acquisition/MeasurementControlPort.h"
 
+#include "device/PortOpenFailure.h"
 #include "device/TCOM.h"
 
 MeasurementControlPort::MeasurementControlPort(TCOM &port) : m_port(port), m_reader(port) {}
 
 bool MeasurementControlPort::open(int comNo)
 {
+    m_comNo = comNo;
     m_port.setBaud(115200);
     return m_port.Open(comNo, RTS_DISABLED, DTR_DISABLED);
 }
@@ -18,6 +20,11 @@ void MeasurementControlPort::close()
 bool MeasurementControlPort::isOpen() const
 {
     return m_port.IsOpen();
+}
+
+QString MeasurementControlPort::openFailureDetails() const
+{
+    return PortOpenFailure(m_comNo, m_port.deviceName(), m_port.Error()).details();
 }
 
 void MeasurementControlPort::rxFlush()

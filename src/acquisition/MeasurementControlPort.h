@@ -23,6 +23,7 @@ public:
     bool open(int comNo) override;
     void close() override;
     bool isOpen() const override;
+    QString openFailureDetails() const override;
     void rxFlush() override;
     void txFlush() override;
     void sendCommand(char first, char second) override;
@@ -32,4 +33,5 @@ public:
 private:
     TCOM &m_port;
     FrameReader m_reader;
+    int m_comNo = 0;
 };

@@ -109,6 +109,7 @@ void TForm1::connectActions()
 {
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(m_actions.Beenden, &QAction::triggered, this, [this] { BeendenExecute(); });
+    connect(m_actions.SetUp, &QAction::triggered, this, [this] { SetUpExecute(); });
     connect(m_actions.Wirbelo, &QAction::triggered, this, [this] { SwitchModus(1); });
     connect(m_actions.NTGe, &QAction::triggered, this, [this] { SwitchModus(2); });
     connect(m_actions.HinHer, &QAction::triggered, this, [this] { SwitchModus(4); });
@@ -178,6 +179,7 @@ void TForm1::FormShow()
         m_services.userStore->read();
     m_control->applyAbbruchT();
     m_sounds->setEnabled(m_settings.TonAn);
+    discoverSerialPorts();
 
     Bemerkung->setCurrentWidget(TabSheet1);
 

@@ -48,6 +48,9 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class SoundSignals;
 class TCOM;
+class TForm5;
+class LanguageSwitcher;
+class SerialPortSource;
 class TDataModule1;
 struct MeasurementState;
 
@@ -61,6 +64,8 @@ struct TForm1Services {
     MeasurementState *state = nullptr;
     const PortMap *ports = nullptr;
     QString programFolder; // where beep.wav and HBeep.wav are
+    LanguageSwitcher *languages = nullptr;            // may be null: only German is offered
+    const SerialPortSource *serialPorts = nullptr;    // null: no port discovery
 };
 
 class TForm1 : public QMainWindow,
@@ -98,6 +103,8 @@ public:
     SoundSignals &sounds() { return *m_sounds; }
     MainActions &actions() { return m_actions; }
     TCOM &port() { return *m_port; }
+    // "&Optionen" -> "&Setup": the settings dialog, modal (TForm1Settings.cpp).
+    void SetUpExecute();
     // Hook of later work: the raw data viewer (Ctrl+F12).
     std::function<void()> toggleRawDataViewer;
     // Runs after every mode switch (the simulated device follows the mode).
@@ -230,6 +237,7 @@ private:
     bool locateMeasurement(const QString &idText);
     bool storedRowsMayBeShown() const override;
     void offerRecoveredMeasurements();
+    void discoverSerialPorts();
 
     AppSettings &m_settings;
     TForm1Services m_services;
@@ -245,6 +253,7 @@ private:
     DialogPrompts m_prompts;
     std::unique_ptr<AthleteCommands> m_athleteCommands; // destroyed before the controller it uses
     SoundSignals *m_sounds = nullptr;
+    TForm5 *m_form5 = nullptr;
     QStringList m_zeitprotokoll;
     QString m_profileDirectory;
     bool m_formShown = false;

@@ -57,13 +57,6 @@ void TForm1::SpeedButton1Click()
     m_control->SpeedButton1Click();
 }
 
-bool TForm1::askRetryPort(const QString &text)
-{
-    return QMessageBox::warning(this, windowTitle(), text, QMessageBox::Ok | QMessageBox::Cancel,
-                                QMessageBox::Ok)
-        == QMessageBox::Ok;
-}
-
 void TForm1::showMessage(const QString &text)
 {
     QMessageBox::information(this, windowTitle(), text);

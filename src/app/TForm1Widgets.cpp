@@ -73,9 +73,8 @@ QWidget *TForm1::buildTopArea()
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setFont(AppFonts::tahoma(13));
     DBGrid1->setColumnCount(6);
-    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Name"),
-                                        QStringLiteral("Vorname"), QStringLiteral("Geb"),
-                                        QStringLiteral("GRUPPEN"), QStringLiteral("Bemerkung1")});
+    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("ID"), tr("Name"), tr("Vorname"), tr("Geb"),
+                                        tr("GRUPPEN"), QStringLiteral("Bemerkung1")});
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -7,9 +7,11 @@
 #include "app/TForm1.h"
 #include "app/WirbeloApplication.h"
 #include "device/PortMap.h"
+#include "device/SystemSerialPorts.h"
 #include "device/sim/SimulatedDevice.h"
 #include "settings/AppIniStore.h"
 #include "settings/DataDirectory.h"
+#include "settings/LanguageSwitcher.h"
 #include "settings/UserSettingsStore.h"
 #include "storage/TDataModule1.h"
 
@@ -23,6 +25,11 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Kelvora"));
     QApplication::setApplicationName(QStringLiteral("Wirbelo"));
     AppFonts::registerTahoma();
+    std::unique_ptr<QSettings> nativeStore = UserSettingsStore::openNative();
+    UserSettingsStore userStore(*nativeStore);
+    // The chosen language applies before the first window exists.
+    LanguageSwitcher languages(&userStore, LanguageSwitcher::programTranslationsFolder());
+    languages.install();
 
     const QStringList arguments = QApplication::arguments();
     QString error;
@@ -34,8 +41,7 @@ int main(int argc, char **argv)
 
     AppSettings settings;
     AppIniStore ini(dataDirectory->appIniPath());
-    std::unique_ptr<QSettings> nativeStore = UserSettingsStore::openNative();
-    UserSettingsStore userStore(*nativeStore);
+    const SystemSerialPorts serialPorts;
 
     // The port numbers the program opens. With the simulated device the
     // configured number leads to it; that mapping lives in memory only.
@@ -72,6 +78,8 @@ int main(int argc, char **argv)
     services.state = &state;
     services.ports = ports;
     services.programFolder = QApplication::applicationDirPath();
+    services.languages = &languages;
+    services.serialPorts = &serialPorts;
 
     TForm1 window(services);
     // Without a chosen athlete the simulated device plays the athlete of

@@ -414,7 +414,9 @@ void TestMainWindow::portErrorCancelLeavesEverythingIdle()
     QString message;
     bench.answerNextMessageBox(QMessageBox::Cancel, &message);
     bench.pressEnter();
-    QCOMPARE(message, MeasurementControl::portErrorText());
+    // The specified text first, then which port and why.
+    QVERIFY2(message.startsWith(MeasurementControl::portErrorText() + QStringLiteral("\n\nAnschluss: COM7\n")),
+             qPrintable(message));
     QCOMPARE(w.SpeedButton1->text(), MeasurementControl::startCaption());
     QVERIFY(!w.control().Timer2().isActive());
     QVERIFY(!w.port().IsOpen());

@@ -1,0 +1,37 @@
+// The main window's side of the settings dialog: "&Optionen" -> "&Setup",
+// the serial ports found at start-up, and the port error box that offers the
+// dialog.
+#include "app/PortErrorBox.h"
+#include "app/TForm1.h"
+
+#include "acquisition/MeasurementControl.h"
+#include "app/SoundSignals.h"
+#include "device/EnumComPorts.h"
+#include "settings/AppIniStore.h"
+#include "settings/ui/TForm5.h"
+
+#include <QLabel>
+
+void TForm1::SetUpExecute()
+{
+    if (!m_form5)
+        m_form5 = new TForm5(m_settings, m_services.ini, m_services.languages, m_services.serialPorts, this);
+    m_form5->exec();
+    m_control->applyAbbruchT();
+    m_sounds->setEnabled(m_settings.TonAn);
+    LMDLabel1->setText(QStringLiteral("00:00"));
+}
+
+void TForm1::discoverSerialPorts()
+{
+    // A device seen for the first time gets the next free port number, so a
+    // first start with one adapter plugged in measures on COM1 at once.
+    QList<ComPortEntry> ports;
+    if (m_services.serialPorts && EnumComPorts(ports, *m_services.serialPorts, m_settings.Ports) && m_services.ini)
+        m_services.ini->write(m_settings);
+}
+
+bool TForm1::askRetryPort(const QString &text)
+{
+    return PortErrorBox::ask(this, text, [this] { SetUpExecute(); });
+}

@@ -1,0 +1,881 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>AthleteCommands</name>
+    <message>
+        <source>Sportler %1 wirklich löschen ?</source>
+        <translation>Really delete athlete %1?</translation>
+    </message>
+    <message>
+        <source>Suche nach:</source>
+        <translation>Search for:</translation>
+    </message>
+    <message>
+        <source>Notiz hinzufügen</source>
+        <translation>Add note</translation>
+    </message>
+    <message>
+        <source>Diesen Datensatz wirklich löschen ?</source>
+        <translation>Really delete this record?</translation>
+    </message>
+    <message>
+        <source>Alle Daten von %1 löschen ?</source>
+        <translation>Delete all data of %1?</translation>
+    </message>
+</context>
+<context>
+    <name>AthleteSearch</name>
+    <message>
+        <source>Die Datenbank wurde durchsucht. Keine weiteren Einträge gefunden</source>
+        <translation>The database has been searched. No further entries found</translation>
+    </message>
+</context>
+<context>
+    <name>DataDirectory</name>
+    <message>
+        <source>Die Option %1 verlangt einen Ordner.</source>
+        <translation>The option %1 needs a folder.</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseFile</name>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; kann nicht angelegt werden.</source>
+        <translation>The database &quot;%1&quot; cannot be created.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; existiert bereits und wird nicht ersetzt.</source>
+        <translation>The file &quot;%1&quot; already exists and is not replaced.</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; kann nicht angelegt werden.</source>
+        <translation>The folder &quot;%1&quot; cannot be created.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPrompts</name>
+    <message>
+        <source>Bestätigung</source>
+        <translation>Confirmation</translation>
+    </message>
+</context>
+<context>
+    <name>FrequencyChart</name>
+    <message>
+        <source>Zeit in s</source>
+        <translation>Time in s</translation>
+    </message>
+    <message>
+        <source>Frequenz in Hz</source>
+        <translation>Frequency in Hz</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht geschrieben werden: %2</source>
+        <translation>The file &quot;%1&quot; cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht gelesen werden: %2</source>
+        <translation>The file &quot;%1&quot; cannot be read: %2</translation>
+    </message>
+</context>
+<context>
+    <name>JumpList</name>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Achtung nur %1 von %2 Sprüngen</source>
+        <translation>Attention: only %1 of %2 jumps</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSwitcher</name>
+    <message>
+        <source>Deutsch</source>
+        <translation>English</translation>
+    </message>
+</context>
+<context>
+    <name>ListColumns</name>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Dauer</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Max Hz</source>
+        <translation>Max Hz</translation>
+    </message>
+    <message>
+        <source>Ø Freq</source>
+        <translation>Ø Freq</translation>
+    </message>
+    <message>
+        <source>Kon-Li (ms)</source>
+        <translation>Con-L (ms)</translation>
+    </message>
+    <message>
+        <source>Kon-Re (ms)</source>
+        <translation>Con-R (ms)</translation>
+    </message>
+    <message>
+        <source>Hub-Li (ms)</source>
+        <translation>Lift-L (ms)</translation>
+    </message>
+    <message>
+        <source>Hub-Re (ms)</source>
+        <translation>Lift-R (ms)</translation>
+    </message>
+    <message>
+        <source>Koeff</source>
+        <translation>Coeff</translation>
+    </message>
+    <message>
+        <source>Kontakte</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Frequenz</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Stützzeit (ms)</source>
+        <translation>Support time (ms)</translation>
+    </message>
+    <message>
+        <source>Stützzeit-Links (ms)</source>
+        <translation>Support time left (ms)</translation>
+    </message>
+    <message>
+        <source>Stützzeit-Rechts (ms)</source>
+        <translation>Support time right (ms)</translation>
+    </message>
+    <message>
+        <source>Flugzeit (ms)</source>
+        <translation>Flight time (ms)</translation>
+    </message>
+    <message>
+        <source>Effizienz</source>
+        <translation>Efficiency</translation>
+    </message>
+    <message>
+        <source>Sprunghöhe (cm)</source>
+        <translation>Jump height (cm)</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Stützzeit-links (ms)</source>
+        <translation>Support time left (ms)</translation>
+    </message>
+    <message>
+        <source>Stützzeit-rechts (ms)</source>
+        <translation>Support time right (ms)</translation>
+    </message>
+    <message>
+        <source>Ø Stützzeit (ms)</source>
+        <translation>Ø Support time (ms)</translation>
+    </message>
+    <message>
+        <source>Ø Flugzeit (ms)</source>
+        <translation>Ø Flight time (ms)</translation>
+    </message>
+    <message>
+        <source>Ø Effizienz</source>
+        <translation>Ø Efficiency</translation>
+    </message>
+    <message>
+        <source>Ø Sprunghöhe (cm)</source>
+        <translation>Ø Jump height (cm)</translation>
+    </message>
+    <message>
+        <source>Ø Stützzeit-links (ms)</source>
+        <translation>Ø Support time left (ms)</translation>
+    </message>
+    <message>
+        <source>Ø Stützzeit-rechts (ms)</source>
+        <translation>Ø Support time right (ms)</translation>
+    </message>
+    <message>
+        <source>Ø Stützzeit-Links (ms)</source>
+        <translation>Ø Support time left (ms)</translation>
+    </message>
+    <message>
+        <source>Ø Stützzeit-Rechts (ms)</source>
+        <translation>Ø Support time right (ms)</translation>
+    </message>
+    <message>
+        <source>Flughöhe (cm)</source>
+        <translation>Flight height (cm)</translation>
+    </message>
+    <message>
+        <source>Notizen</source>
+        <translation>Notes</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementControl</name>
+    <message>
+        <source>Messung starten</source>
+        <translation>Start measurement</translation>
+    </message>
+    <message>
+        <source>Messung stoppen</source>
+        <translation>Stop measurement</translation>
+    </message>
+    <message>
+        <source>Ein Fehler in der Kommunikation ist aufgetreten!</source>
+        <translation>A communication error has occurred!</translation>
+    </message>
+    <message>
+        <source>Bitte Kabel und Treiber überprüfen.</source>
+        <translation>Please check the cable and the driver.</translation>
+    </message>
+    <message>
+        <source>Startbedingungen sind nicht erfüllt !</source>
+        <translation>Start conditions are not met!</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementListController</name>
+    <message>
+        <source>NTG - Messung</source>
+        <translation>NTG measurement</translation>
+    </message>
+    <message>
+        <source>Seitwärts springen</source>
+        <translation>Sideways jumping</translation>
+    </message>
+    <message>
+        <source>CMJ</source>
+        <translation>CMJ</translation>
+    </message>
+    <message>
+        <source>Hopping</source>
+        <translation>Hopping</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementSaver</name>
+    <message>
+        <source>Die Messung konnte auch nicht in einer Sicherungsdatei abgelegt werden: %1</source>
+        <translation>The measurement could not be kept in a backup file either: %1</translation>
+    </message>
+    <message>
+        <source>Die Messung wurde nicht in der Datenbank gespeichert, aber in der Datei &quot;%1&quot; gesichert. Sie kann beim nächsten Start nachgetragen werden.</source>
+        <translation>The measurement was not stored in the database but saved in the file &quot;%1&quot;. It can be stored at the next start.</translation>
+    </message>
+</context>
+<context>
+    <name>PortErrorBox</name>
+    <message>
+        <source>Einstellungen…</source>
+        <translation>Settings…</translation>
+    </message>
+</context>
+<context>
+    <name>PortOpenFailure</name>
+    <message>
+        <source>Das Gerät ist nicht vorhanden (nicht angeschlossen?).</source>
+        <translation>The device is not present (not plugged in?).</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung, das Gerät zu öffnen.</source>
+        <translation>No permission to open the device.</translation>
+    </message>
+    <message>
+        <source>Das Gerät ist belegt (von einem anderen Programm geöffnet?).</source>
+        <translation>The device is busy (opened by another program?).</translation>
+    </message>
+    <message>
+        <source>Ihr Benutzerkonto gehört nicht zur Gruppe „%1“, die serielle Geräte öffnen darf. Abhilfe: „sudo usermod -aG %1 %2“ ausführen, danach ab- und wieder anmelden.</source>
+        <translation>Your user account is not a member of the group &quot;%1&quot;, which may open serial devices. Remedy: run &quot;sudo usermod -aG %1 %2&quot;, then log out and in again.</translation>
+    </message>
+    <message>
+        <source>Anschluss: %1</source>
+        <translation>Port: %1</translation>
+    </message>
+    <message>
+        <source>Gerät: %1</source>
+        <translation>Device: %1</translation>
+    </message>
+    <message>
+        <source>nicht zugeordnet</source>
+        <translation>not assigned</translation>
+    </message>
+    <message>
+        <source>Ursache: Diesem Anschluss ist kein Gerät zugeordnet.</source>
+        <translation>Reason: no device is assigned to this port.</translation>
+    </message>
+    <message>
+        <source>Ursache: %1</source>
+        <translation>Reason: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>&amp;Aktuellen Sportler</source>
+        <translation>&amp;Current athlete</translation>
+    </message>
+    <message>
+        <source>a&amp;ktuelle Gruppe</source>
+        <translation>C&amp;urrent group</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>D&amp;ruckvorschau</source>
+        <translation>Print pre&amp;view</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>&amp;Setup</translation>
+    </message>
+    <message>
+        <source>&amp;Wirbelo</source>
+        <translation>&amp;Wirbelo</translation>
+    </message>
+    <message>
+        <source>&amp;NTG-Messung</source>
+        <translation>&amp;NTG measurement</translation>
+    </message>
+    <message>
+        <source>&amp;CMJ</source>
+        <translation>&amp;CMJ</translation>
+    </message>
+    <message>
+        <source>&amp;Seitwärts springen</source>
+        <translation>&amp;Sideways jumping</translation>
+    </message>
+    <message>
+        <source>&amp;Hopping</source>
+        <translation>&amp;Hopping</translation>
+    </message>
+    <message>
+        <source>&amp;Neuer Sportler</source>
+        <translation>&amp;New athlete</translation>
+    </message>
+    <message>
+        <source>&amp;Alle Messungen löschen</source>
+        <translation>Delete &amp;all measurements</translation>
+    </message>
+    <message>
+        <source>a&amp;ktuelle Messung löschen</source>
+        <translation>Delete c&amp;urrent measurement</translation>
+    </message>
+    <message>
+        <source>&amp;Sportler löschen</source>
+        <translation>&amp;Delete athlete</translation>
+    </message>
+    <message>
+        <source>S&amp;portler ändern</source>
+        <translation>&amp;Edit athlete</translation>
+    </message>
+    <message>
+        <source>S&amp;uchen</source>
+        <translation>Sea&amp;rch</translation>
+    </message>
+    <message>
+        <source>&amp;Optionen</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Aktivieren</source>
+        <translation>&amp;Activate</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Exportieren</source>
+        <translation>&amp;Export</translation>
+    </message>
+    <message>
+        <source>&amp;Modus</source>
+        <translation>&amp;Mode</translation>
+    </message>
+    <message>
+        <source>&amp;Sportler</source>
+        <translation>&amp;Athletes</translation>
+    </message>
+    <message>
+        <source>&amp;Vollbild</source>
+        <translation>F&amp;ull screen</translation>
+    </message>
+</context>
+<context>
+    <name>TDataModule1</name>
+    <message>
+        <source>Es ist keine Datenbank angegeben.</source>
+        <translation>No database is given.</translation>
+    </message>
+    <message>
+        <source>Der Datenbanktreiber QIBASE ist nicht verfügbar.</source>
+        <translation>The database driver QIBASE is not available.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Generator: %1</source>
+        <translation>Unknown generator: %1</translation>
+    </message>
+    <message>
+        <source>Unbekannter Datenbankfehler.</source>
+        <translation>Unknown database error.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; wird bereits von einem anderen Programm verwendet und kann deshalb nicht geöffnet werden. Bitte beenden Sie das andere Programm und versuchen Sie es erneut.</source>
+        <translation>The database &quot;%1&quot; is already in use by another program and therefore cannot be opened. Please close the other program and try again.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; kann nicht geöffnet werden.</source>
+        <translation>The database &quot;%1&quot; cannot be opened.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Notiz hinzufügen</source>
+        <translation>Add note</translation>
+    </message>
+    <message>
+        <source>Bemerkungen</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>Eine Messung konnte nicht gespeichert werden und liegt in der Datei
+%1.
+
+Jetzt speichern?</source>
+        <translation>A measurement could not be stored and is kept in the file
+%1.
+
+Store it now?</translation>
+    </message>
+    <message>
+        <source>Seitwärts springen</source>
+        <translation>Sideways jumping</translation>
+    </message>
+    <message>
+        <source>Kontakte</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>Auswahl:</source>
+        <translation>Selection:</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Sportler suchen</source>
+        <translation>Search athlete</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Weiter suchen</source>
+        <translation>Search next</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Dauer</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Max Hz</source>
+        <translation>Max Hz</translation>
+    </message>
+    <message>
+        <source>Ø Freq</source>
+        <translation>Ø Freq</translation>
+    </message>
+    <message>
+        <source>Kon-Li (ms)</source>
+        <translation>Con-L (ms)</translation>
+    </message>
+    <message>
+        <source>Kon-Re (ms)</source>
+        <translation>Con-R (ms)</translation>
+    </message>
+    <message>
+        <source>Hub-Li (ms)</source>
+        <translation>Lift-L (ms)</translation>
+    </message>
+    <message>
+        <source>Hub-Re (ms)</source>
+        <translation>Lift-R (ms)</translation>
+    </message>
+    <message>
+        <source>Koeff</source>
+        <translation>Coeff</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Frequenz</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Wirbelofrequenz</source>
+        <translation>Wirbelo frequency</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Stützzeit (ms)</source>
+        <translation>Support time (ms)</translation>
+    </message>
+    <message>
+        <source>Stützzeit-Links (ms)</source>
+        <translation>Support time left (ms)</translation>
+    </message>
+    <message>
+        <source>Stützzeit-Rechts (ms)</source>
+        <translation>Support time right (ms)</translation>
+    </message>
+    <message>
+        <source>Flugzeit (ms)</source>
+        <translation>Flight time (ms)</translation>
+    </message>
+    <message>
+        <source>Effizienz</source>
+        <translation>Efficiency</translation>
+    </message>
+    <message>
+        <source>Sprunghöhe (cm)</source>
+        <translation>Jump height (cm)</translation>
+    </message>
+    <message>
+        <source>Keine Details </source>
+        <translation>No details </translation>
+    </message>
+    <message>
+        <source>vorhanden.</source>
+        <translation>available.</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Stützzeit-links (ms)</source>
+        <translation>Support time left (ms)</translation>
+    </message>
+    <message>
+        <source>Stützzeit-rechts (ms)</source>
+        <translation>Support time right (ms)</translation>
+    </message>
+    <message>
+        <source>Ø Stützzeit (ms)</source>
+        <translation>Ø Support time (ms)</translation>
+    </message>
+    <message>
+        <source>Ø Flugzeit (ms)</source>
+        <translation>Ø Flight time (ms)</translation>
+    </message>
+    <message>
+        <source>Ø Effizienz</source>
+        <translation>Ø Efficiency</translation>
+    </message>
+    <message>
+        <source>Ø Sprunghöhe (cm)</source>
+        <translation>Ø Jump height (cm)</translation>
+    </message>
+    <message>
+        <source>Ø Stützzeit-links (ms)</source>
+        <translation>Ø Support time left (ms)</translation>
+    </message>
+    <message>
+        <source>Ø Stützzeit-rechts (ms)</source>
+        <translation>Ø Support time right (ms)</translation>
+    </message>
+    <message>
+        <source>Ø Stützzeit-Links (ms)</source>
+        <translation>Ø Support time left (ms)</translation>
+    </message>
+    <message>
+        <source>Ø Stützzeit-Rechts (ms)</source>
+        <translation>Ø Support time right (ms)</translation>
+    </message>
+    <message>
+        <source>Flughöhe (cm)</source>
+        <translation>Flight height (cm)</translation>
+    </message>
+    <message>
+        <source>Notizen</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Geb</source>
+        <translation>Born</translation>
+    </message>
+    <message>
+        <source>GRUPPEN</source>
+        <translation>GROUPS</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Sportler</source>
+        <translation>Athlete</translation>
+    </message>
+    <message>
+        <source>männl.</source>
+        <translation>male</translation>
+    </message>
+    <message>
+        <source>weibl.</source>
+        <translation>female</translation>
+    </message>
+    <message>
+        <source>Hinzufügen...</source>
+        <translation>Add...</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Identifikation</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Geschlecht:</source>
+        <translation>Sex:</translation>
+    </message>
+    <message>
+        <source>Vorname:</source>
+        <translation>First name:</translation>
+    </message>
+    <message>
+        <source>Geb. am:</source>
+        <translation>Born on:</translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation>Remarks:</translation>
+    </message>
+    <message>
+        <source>Gruppe:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>Sportler - Neu</source>
+        <translation>Athlete - New</translation>
+    </message>
+    <message>
+        <source>Sportler - Ändern</source>
+        <translation>Athlete - Edit</translation>
+    </message>
+    <message>
+        <source>Neue Gruppe</source>
+        <translation>New group</translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Gruppe ändern</source>
+        <translation>Change group</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Bemerkung:</source>
+        <translation>Remark:</translation>
+    </message>
+    <message>
+        <source>Sprache:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Signalton</source>
+        <translation>Signal tone</translation>
+    </message>
+    <message>
+        <source>Comport:</source>
+        <translation>Comport:</translation>
+    </message>
+    <message>
+        <source>Entprellzeit</source>
+        <translation>Debounce time</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Wirbelo und Seitwärts Springen</source>
+        <translation>Wirbelo and sideways jumping</translation>
+    </message>
+    <message>
+        <source>Übungszeit (Wirbelo)</source>
+        <translation>Exercise time (Wirbelo)</translation>
+    </message>
+    <message>
+        <source>sek</source>
+        <translation>sec</translation>
+    </message>
+    <message>
+        <source>Übungszeit (Seitwärts)</source>
+        <translation>Exercise time (sideways)</translation>
+    </message>
+    <message>
+        <source>Countdown (Wirbelo)</source>
+        <translation>Countdown (Wirbelo)</translation>
+    </message>
+    <message>
+        <source>NTG</source>
+        <translation>NTG</translation>
+    </message>
+    <message>
+        <source>Zeit bis Abbruch</source>
+        <translation>Time until stop</translation>
+    </message>
+    <message>
+        <source>Einzelmessung</source>
+        <translation>Single measurement</translation>
+    </message>
+    <message>
+        <source>CMJ</source>
+        <translation>CMJ</translation>
+    </message>
+    <message>
+        <source>Plausibiliätsgrenze in ms</source>
+        <translation>Plausibility limit in ms</translation>
+    </message>
+    <message>
+        <source>msek</source>
+        <translation>msec</translation>
+    </message>
+    <message>
+        <source>Hopping</source>
+        <translation>Hopping</translation>
+    </message>
+    <message>
+        <source>Abbruch nach: </source>
+        <translation>Stop after: </translation>
+    </message>
+    <message>
+        <source>Messungen</source>
+        <translation>measurements</translation>
+    </message>
+    <message>
+        <source>Bitte die Anwendung neu starten um die Änderungen zu übernehmen</source>
+        <translation>Please restart the application to apply the changes</translation>
+    </message>
+    <message>
+        <source>Abbruch nach</source>
+        <translation>Stop after</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine gültige ganze Zahl (Feld „%2“).</source>
+        <translation>&quot;%1&quot; is not a valid whole number (field &quot;%2&quot;).</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettingsStore</name>
+    <message>
+        <source>Die Benutzereinstellungen können nicht gespeichert werden: %1</source>
+        <translation>The user settings cannot be saved: %1</translation>
+    </message>
+</context>
+</TS>
