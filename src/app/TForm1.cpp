@@ -16,7 +16,9 @@
 #include "settings/UserSettingsStore.h"
 #include "storage/DatabaseError.h"
 #include "storage/DatabaseFile.h"
-#include "storage/MeasurementListController.h"
+#include "presentation/ListStore.h"
+#include "presentation/MeasurementListController.h"
+#include "presentation/ModeTable.h"
 #include "storage/MeasurementSaver.h"
 #include "storage/RecoveryStore.h"
 #include "storage/TDataModule1.h"
@@ -72,7 +74,11 @@ void TForm1::FormCreate()
 
     m_profileDirectory = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
     m_actions.create(this);
+    m_store = std::make_unique<ListStore>();
     buildWidgets();
+    connect(m_store.get(), &ListStore::tableChanged, this, [this](ListKind kind) { drawList(kind); });
+    connect(m_store.get(), &ListStore::selectionChanged, this,
+            [this](ListKind kind, int row) { drawSelection(kind, row); });
 
     m_port = std::make_unique<TCOM>(m_services.ports);
     m_link = std::make_unique<MeasurementControlPort>(*m_port);
@@ -84,7 +90,7 @@ void TForm1::FormCreate()
 
     if (m_services.data) {
         m_listController = std::make_unique<MeasurementListController>(*m_services.data, m_settings,
-                                                                       *m_services.state, *this);
+                                                                       *m_services.state, *m_store, *this);
         m_recovery = std::make_unique<RecoveryStore>(m_services.dataDirectory.path());
         m_saver = std::make_unique<MeasurementSaver>(*m_services.data, *m_recovery, m_settings);
         m_saver->setReloadList([this] { Query1AfterScroll(); });
@@ -311,18 +317,13 @@ void TForm1::SwitchModus(int Stat)
     if (m_dataAvailable && m_services.data->Query1.Active() && !m_services.data->Query1.IsEmpty())
         athleteId = m_services.data->Query1.FieldByName(QStringLiteral("ID")).AsInteger();
 
-    for (int mode : {1, 2, 4, 5, 6})
-        m_actions.modeAction(mode)->setChecked(mode == Stat);
-
-    switch (Stat) {
-    case 1: setWindowTitle(QStringLiteral("Wirbelo")); break;
-    case 2:
-    case 3: setWindowTitle(QStringLiteral("NTG")); break;
-    case 4: setWindowTitle(tr("Seitwärts springen")); break;
-    case 5: setWindowTitle(QStringLiteral("CMJ")); break;
-    case 6: setWindowTitle(QStringLiteral("Hopping")); break;
-    default: break;
+    const Mode mode = modeOf(Stat);
+    for (const ModeRow *row = ModeTable::begin(); row != ModeTable::end(); ++row) {
+        if (row->hasMenuCommand)
+            m_actions.modeAction(modeNumber(row->mode))->setChecked(row->mode == mode);
     }
+    if (knownMode(Stat))
+        setWindowTitle(ModeTable::windowTitle(mode));
     m_settings.Modus = Stat;
 
     if (m_dataAvailable && m_services.data->Query1.Active()) {
@@ -338,7 +339,8 @@ void TForm1::SwitchModus(int Stat)
 
 void TForm1::updateModeCommands()
 {
-    const bool fullScreenMode = m_actions.Wirbelo->isChecked() || m_actions.NTGe->isChecked();
+    const std::optional<Mode> mode = knownMode(m_settings.Modus);
+    const bool fullScreenMode = mode && ModeTable::row(*mode).offersFullScreen;
     m_actions.VollBildAn->setEnabled(fullScreenMode);
     m_actions.VollbildOptionen->setEnabled(fullScreenMode);
 }
@@ -375,6 +377,7 @@ bool TForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift)
     if (key == Qt::Key_F11 && ctrl) {
         ListView4->setColumnWidth(9, 100);
         ListView4->setColumnWidth(10, 100);
+        rememberShownWidths(ListKind::Wirbelo);
         used = true;
     }
     if (key == Qt::Key_F10 && ctrl) {

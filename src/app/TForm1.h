@@ -11,7 +11,8 @@
 #include "evaluation/StoredMeasurement.h"
 #include "settings/AppSettings.h"
 #include "settings/DataDirectory.h"
-#include "storage/MeasurementListsObserver.h"
+#include "presentation/ListKind.h"
+#include "presentation/MeasurementListsObserver.h"
 #include "storage/ui/DialogPrompts.h"
 
 #include <QMainWindow>
@@ -29,7 +30,7 @@ class MatIndicator;
 class MeasurementControl;
 class MeasurementControlLink;
 class MeasurementControlLiveDecoder;
-class MeasurementLists;
+class ListStore;
 class MeasurementListController;
 class MeasurementSaver;
 class RecoveryStore;
@@ -74,6 +75,7 @@ public:
 
     // Mode switch: menu marks, caption, list of the new mode.
     void SwitchModus(int Stat);
+    Mode currentMode() const override;
     void SpeedButton1Click();
     // Keyboard commands; true when the key is used up.
     bool FormKeyDown(int key, Qt::KeyboardModifiers shift);
@@ -82,6 +84,8 @@ public:
     void Query1AfterScroll();
     void ClearQuery2() override;
     MeasurementListController &lists() { return *m_listController; }
+    // The rows of every list as shown (reports and export read them here).
+    ListStore &listStore() { return *m_store; }
     // Refills the athlete grid from Query1 (after athlete changes).
     void fillAthleteGrid();
 
@@ -165,7 +169,6 @@ public:
     void trace(const QString &line) override;
 
     // MeasurementListsObserver
-    int currentMode() const override;
     void setAthleteCommandsEnabled(bool enabled) override;
     void setStartEnabled(bool enabled) override;
     void setExportEnabled(bool enabled) override;
@@ -174,9 +177,7 @@ public:
     void setCaption(const QString &text) override;
     void clearContactCounter() override;
     void setPanels(const ModePanels &panels) override;
-    void clearList(MeasurementListId list) override;
-    void fillList(MeasurementListId list, const std::vector<ListRow> &rows, int selectedRow,
-                  bool showDetails) override;
+    void showJumpDetails(bool shown) override;
     void showEvaluation(const StoredMeasurement *row, const MeasurementState &state) override;
 
     // DecoderView
@@ -217,7 +218,12 @@ private:
     void updateModeCommands();
 
     // Measurement side.
-    QTreeWidget *listWidget(MeasurementListId list) const;
+    QTreeWidget *listWidget(ListKind list) const;
+    void setUpList(QTreeWidget *list, const QString &name, ListKind kind);
+    void drawList(ListKind kind);
+    void drawSelection(ListKind kind, int row);
+    void selectListRow(ListKind kind, QTreeWidget *list);
+    void rememberShownWidths(ListKind kind);
     void DBGrid1RowChanged();
     void selectGridRowOfCurrentAthlete();
     void showJumpList(const MeasurementState &state);
@@ -227,7 +233,6 @@ private:
     void ShowOneMessung();
     void ListView5SelectItem();
     void CMJListViewSelectItem();
-    bool locateMeasurement(const QString &idText);
     bool storedRowsMayBeShown() const override;
     void offerRecoveredMeasurements();
 
@@ -239,6 +244,7 @@ private:
     std::unique_ptr<Decoder> m_decoder;
     std::unique_ptr<MeasurementControlLiveDecoder> m_liveDecoder;
     std::unique_ptr<MeasurementControl> m_control;
+    std::unique_ptr<ListStore> m_store;
     std::unique_ptr<MeasurementListController> m_listController;
     std::unique_ptr<RecoveryStore> m_recovery;
     std::unique_ptr<MeasurementSaver> m_saver;

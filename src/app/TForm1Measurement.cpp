@@ -17,7 +17,8 @@
 #include "settings/UserSettingsStore.h"
 #include "storage/DatabaseError.h"
 #include "storage/DatabaseFile.h"
-#include "storage/MeasurementListController.h"
+#include "presentation/ListStore.h"
+#include "presentation/MeasurementListController.h"
 #include "storage/MeasurementSaver.h"
 #include "storage/RecoveryStore.h"
 #include "storage/TDataModule1.h"
@@ -133,8 +134,8 @@ void TForm1::setWirbeloPagesEnabled(bool enabled)
 
 void TForm1::selectFirstWirbeloRow()
 {
-    if (ListView4->topLevelItemCount() > 0)
-        ListView4->setCurrentItem(ListView4->topLevelItem(0));
+    if (m_listController && !m_store->table(ListKind::Wirbelo).rows.empty())
+        m_listController->selectRow(ListKind::Wirbelo, 0);
 }
 
 void TForm1::ClearQuery2()
@@ -164,20 +165,12 @@ void TForm1::ShowOneMessung()
 int TForm1::InsertNewDataIntoListView()
 {
     showJumpList(*m_services.state);
-    return ListView3->topLevelItemCount();
+    return int(m_store->table(ListKind::Jumps).rows.size());
 }
 
 void TForm1::showJumpList(const MeasurementState &state)
 {
-    const JumpListResult result = JumpList::build(state, m_settings.Modus, m_settings, QLocale());
-    QList<QStringList> rows;
-    for (const ListRow &r : result.rows)
-        rows.append(QStringList{r.caption} + r.subItems);
-    ListViewSetup::fill(ListView3, rows);
-    ListView6->clear();
-    if (result.averages)
-        ListViewSetup::addRow(ListView6, QStringList{result.averages->caption} + result.averages->subItems);
-    ListView6->setWarningText(result.warning);
+    m_store->setJumpList(JumpList::build(state, currentMode(), m_settings, QLocale()));
 }
 
 void TForm1::InsertDataIntoTable()
