@@ -3,15 +3,7 @@
 #include "acquisition/Decoder.h"
 
 #include <QDateTime>
-
-namespace {
-
-QString twoDigits(int n)
-{
-    return QString::asprintf("%02d", n);
-}
-
-} // namespace
+#include <algorithm>
 
 MeasurementControl::MeasurementControl(AppSettings &settings, MeasurementControlLink &link,
                                        MeasurementControlDecoder &decoder,
@@ -254,7 +246,7 @@ void MeasurementControl::Timer2_HiTimer()
         ++m_elapsedTenths;
         const int counted = modeRules(CurrentMode()).countsCorrectContacts ? m_decoder.richtigeKontakte()
                                                                             : m_decoder.kontaktAnzahl();
-        m_view.setContactCount(twoDigits(counted));
+        m_view.setContactCount(counted);
         if (m_settings.TonAn && !m_countdownBeepDone && m_tickCount + 3 == m_decoder.countdown()) {
             m_countdownBeepDone = true;
             m_view.playBeep();
@@ -302,8 +294,12 @@ void MeasurementControl::handleTick()
 {
     const Mode mode = CurrentMode();
     const int c = m_decoder.countdown();
+    int elapsedSeconds = 0;
+    int countdownSeconds = 0;
     if (mode == Mode::Wirbelo) {
         const int k = m_tickCount;
+        countdownSeconds = std::max(0, c - 1 - k);
+        elapsedSeconds = std::max(0, k - (c - 1));
         if (c - 1 > k) {
             m_view.setTimeRed(true);
             m_view.setTimeText(ConvertTime(c - 1 - k));
@@ -320,6 +316,9 @@ void MeasurementControl::handleTick()
         ++m_tickCount;
         m_elapsedTenths = 10 * m_tickCount;
     }
+    if (mode != Mode::Wirbelo)
+        elapsedSeconds = m_tickCount;
+    m_view.tick(elapsedSeconds, countdownSeconds);
 
     if (mode == Mode::Wirbelo && m_tickCount == c + m_settings.Sekunden) {
         m_elapsedTenths = 10 * m_tickCount;

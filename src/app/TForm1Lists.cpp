@@ -3,7 +3,6 @@
 
 #include "acquisition/Decoder.h"
 #include "acquisition/MeasurementControl.h"
-#include "acquisition/MeasurementControlLiveDecoder.h"
 #include "acquisition/MeasurementControlPort.h"
 #include "app/AveragesListView.h"
 #include "app/FrequencyChart.h"

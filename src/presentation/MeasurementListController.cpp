@@ -83,6 +83,8 @@ void MeasurementListController::showCurrentRow(Mode mode, const MeasurementState
             m_state = *evaluated;
         else
             Evaluator(m_settings).ShowAuswertung(*row, mode, m_state);
+        if (m_onEvaluated)
+            m_onEvaluated();
     }
     // The views of the current measurement: the frequency samples (mode 1)
     // and the jump list of a jump measurement.

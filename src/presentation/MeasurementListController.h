@@ -16,6 +16,7 @@
 #include "storage/MeasurementEditsLists.h"
 
 #include <QLocale>
+#include <functional>
 #include <vector>
 
 struct AppSettings;
@@ -65,6 +66,8 @@ public:
     long long currentAthleteId() const;
 
     ListStore &store() { return m_store; }
+    // Runs whenever a stored row was evaluated into the state.
+    void setOnEvaluated(std::function<void()> fn) { m_onEvaluated = std::move(fn); }
 
 private:
     void showCurrentRow(Mode mode, const MeasurementState *evaluated);
@@ -78,4 +81,5 @@ private:
     ListStore &m_store;
     MeasurementListsObserver &m_observer;
     QLocale m_locale;
+    std::function<void()> m_onEvaluated;
 };
