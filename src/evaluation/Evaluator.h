@@ -18,7 +18,7 @@ public:
     // state is reset first (ChannelFree1/2 and FlugzeitCMJ included, so the
     // result does not depend on what was evaluated before); the countdown in
     // effect and the hop target are taken from the row.
-    void ShowAuswertung(const StoredMeasurement &row, int currentMode, MeasurementState &state,
+    void ShowAuswertung(const StoredMeasurement &row, Mode currentMode, MeasurementState &state,
                         DecoderView *view = nullptr) const;
 
     // Blob bytes -> records (size div 9; a trailing partial record is

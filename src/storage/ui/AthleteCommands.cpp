@@ -27,7 +27,7 @@ bool focused(const QTreeWidget *list)
 }
 } // namespace
 
-AthleteCommands::AthleteCommands(TDataModule1 &data, MeasurementListController &lists,
+AthleteCommands::AthleteCommands(TDataModule1 &data, MeasurementEditsLists &lists,
                                  const AthleteCommandsWidgets &widgets, OperatorPrompts &prompts, QObject *parent)
     : QObject(parent),
       m_data(data),
