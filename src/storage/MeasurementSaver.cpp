@@ -67,6 +67,33 @@ QByteArray MeasurementSaver::recordBytes(const MeasurementState &state)
     return bytes;
 }
 
+void MeasurementSaver::lockAthlete(TDataModule1 &data, long long athleteId)
+{
+    // Another station may have deleted the athlete (and its measurements)
+    // while this one still showed it: a row stored now would belong to no
+    // athlete and never be listed. The lock keeps the athlete from being
+    // deleted until the new row is committed in the same transaction.
+    data.beginWork();
+    QSqlQuery q(data.database());
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("select ID from sportler where ID = :ID with lock")))
+        data.fail(q.lastError());
+    q.bindValue(QStringLiteral(":ID"), athleteId);
+    if (!q.exec())
+        data.fail(q.lastError());
+    const bool exists = q.next();
+    q.finish();
+    if (!exists) {
+        data.rollback();
+        throw DatabaseError(QCoreApplication::translate("MeasurementSaver",
+                                                        "Der Sportler (Nr. %1) wurde inzwischen an einem anderen "
+                                                        "Arbeitsplatz gelöscht. Die Messung kann ihm nicht mehr "
+                                                        "zugeordnet werden.")
+                                .arg(athleteId));
+    }
+    data.holdTransaction();
+}
+
 long long MeasurementSaver::insertRow(TDataModule1 &data, const PendingMeasurement &row)
 {
     CommitAtEnd commitAtEnd(data);
@@ -81,6 +108,7 @@ long long MeasurementSaver::insertRow(TDataModule1 &data, const PendingMeasureme
             const auto values = columnValues(row, id);
             for (auto it = values.begin(); it != values.end(); ++it)
                 q.SetField(it.key(), it.value());
+            lockAthlete(data, row.refId);
             q.Post();
         } catch (...) {
             q.Cancel();
@@ -91,8 +119,8 @@ long long MeasurementSaver::insertRow(TDataModule1 &data, const PendingMeasureme
     } else {
         // No measurement query open (e.g. storing a recovered measurement at
         // start-up): the same fixed insert statement, directly.
-        data.Connect();
         id = data.nextGeneratorValue(data.UpdateSQL2.generator);
+        lockAthlete(data, row.refId);
         const QString sql = data.UpdateSQL2.insertSql.join(QLatin1Char('\n'));
         QSqlQuery insert(data.database());
         if (!insert.prepare(sql))
@@ -102,6 +130,7 @@ long long MeasurementSaver::insertRow(TDataModule1 &data, const PendingMeasureme
             insert.bindValue(QLatin1Char(':') + it.key(), it.value());
         if (!insert.exec())
             data.fail(insert.lastError());
+        insert.finish();
     }
     data.CommitRetaining();
     return id;
