@@ -12,6 +12,7 @@
 #include "storage/AthleteListQuery.h"
 #include "storage/AthleteRepository.h"
 #include "storage/ConcurrentChangeError.h"
+#include "storage/DatabaseFile.h"
 #include "storage/GroupRepository.h"
 #include "storage/GroupToken.h"
 #include "storage/MeasurementEditsControllerLists.h"
@@ -24,6 +25,8 @@
 #include "storage/ui/OperatorPrompts.h"
 #include "storage/ui/TForm4.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -290,6 +293,37 @@ private slots:
                  QStringLiteral("von B"));
     }
 
+    void athleteDialogShowsTheStoredAthleteAndTheOperatorsEntriesAgain()
+    {
+        ScriptedPrompts prompts;
+        AthleteCommands commands(b->data, *b->lists, AthleteCommandsWidgets{}, prompts);
+        TForm4 &dialog = commands.dialog();
+        QStringList firstNamesShown;
+        // First OK: B typed a first name while A changed the remark.
+        QTimer::singleShot(0, [&] {
+            firstNamesShown << dialog.Edit2->text();
+            AthleteRecord byA = a->athletes->current();
+            byA.bemerkung1 = QStringLiteral("von A");
+            a->athletes->change(shared, byA, a->athletes->current());
+            dialog.Edit2->setText(QStringLiteral("von B"));
+            dialog.BitBtn1->click();
+            // Second showing: B's entry is still there; OK stores it.
+            QTimer::singleShot(0, [&] {
+                firstNamesShown << dialog.Edit2->text();
+                dialog.BitBtn1->click();
+            });
+        });
+        commands.aendernExecute();
+        QCOMPARE(firstNamesShown, (QStringList{QStringLiteral("Vorname"), QStringLiteral("von B")}));
+        QCOMPARE(prompts.errors.size(), 1);
+        QVERIFY2(prompts.errors.first().contains(QStringLiteral("Bemerkungen: von A")), qPrintable(prompts.errors.first()));
+        QCOMPARE(a->scalar(QStringLiteral("select VORNAME from sportler where ID = ?"), shared).toString(),
+                 QStringLiteral("von B"));
+        // Told what is stored, the operator saved the own entries over it.
+        QCOMPARE(a->scalar(QStringLiteral("select BEMERKUNG1 from sportler where ID = ?"), shared).toString(),
+                 QString());
+    }
+
     void groupRenameMeetsTheOtherStationsRename()
     {
         a->groups->add(QStringLiteral("Kader"));
@@ -346,6 +380,26 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DatabaseError, recovery.store(pending.first(), b->data));
         QCOMPARE(recovery.pending().size(), 1);
         QVERIFY(!b->data.transactionOpen());
+    }
+
+    void createOnAServerNamesTheFolderItMustWrite()
+    {
+        if (!db->serverMode())
+            QSKIP("only a server creates the file as a user of its own");
+        // A folder of this test's user that others may not write.
+        QTemporaryDir closed(QStringLiteral("/tmp/wirbelo-closed-XXXXXX"));
+        QFile::setPermissions(closed.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                 | QFileDevice::ReadOther | QFileDevice::ExeOther);
+        DatabaseConnectionSettings target = db->settings();
+        target.location = qEnvironmentVariable("WIRBELO_TEST_FB_SERVER") + QLatin1Char(':') + closed.path()
+                          + QStringLiteral("/Data.gdb");
+        try {
+            DatabaseFile::create(target);
+            QFAIL("the server created a file in a folder it may not write");
+        } catch (const DatabaseError &e) {
+            QVERIFY2(e.message().contains(QStringLiteral("\"%1\"").arg(closed.path())), qPrintable(e.message()));
+            QVERIFY(e.message().contains(QStringLiteral("chown firebird:firebird")));
+        }
     }
 };
 
