@@ -28,6 +28,12 @@ QHash<QString, QVariant> columnValues(const PendingMeasurement &row, long long i
     };
 }
 
+// The athlete of a measurement no longer exists.
+class MissingAthleteError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 // Holds back the commit after the post, so the row and its commit are one step.
 class CommitAtEnd {
 public:
@@ -85,7 +91,7 @@ void MeasurementSaver::lockAthlete(TDataModule1 &data, long long athleteId)
     q.finish();
     if (!exists) {
         data.rollback();
-        throw DatabaseError(QCoreApplication::translate("MeasurementSaver",
+        throw MissingAthleteError(QCoreApplication::translate("MeasurementSaver",
                                                         "Der Sportler (Nr. %1) wurde inzwischen an einem anderen "
                                                         "Arbeitsplatz gelöscht. Die Messung kann ihm nicht mehr "
                                                         "zugeordnet werden.")
@@ -168,12 +174,19 @@ SaveOutcome MeasurementSaver::InsertDataIntoTable(const MeasurementState &state,
                                                                   "Sicherungsdatei abgelegt werden: %1")
                                           .arg(QString::fromLocal8Bit(writeError.what())));
             }
+            // Without its athlete the measurement cannot be stored later
+            // either; the file keeps its records all the same.
+            const bool athleteGone = dynamic_cast<const MissingAthleteError *>(&error) != nullptr;
             throw DatabaseError(error.message() + QStringLiteral("\n\n")
-                                + QCoreApplication::translate("MeasurementSaver",
-                                                              "Die Messung wurde nicht in der Datenbank "
-                                                              "gespeichert, aber in der Datei \"%1\" "
-                                                              "gesichert. Sie kann beim nächsten Start "
-                                                              "nachgetragen werden.")
+                                + (athleteGone ? QCoreApplication::translate("MeasurementSaver",
+                                                                             "Die Messung wurde nicht in der "
+                                                                             "Datenbank gespeichert, aber in der "
+                                                                             "Datei \"%1\" gesichert.")
+                                               : QCoreApplication::translate("MeasurementSaver",
+                                                                             "Die Messung wurde nicht in der "
+                                                                             "Datenbank gespeichert, aber in der "
+                                                                             "Datei \"%1\" gesichert. Sie kann beim "
+                                                                             "nächsten Start nachgetragen werden."))
                                       .arg(kept));
         }
         outcome.stored = true;

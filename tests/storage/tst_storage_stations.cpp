@@ -369,6 +369,8 @@ private slots:
         } catch (const DatabaseError &e) {
             QVERIFY2(e.message().contains(QStringLiteral("gelöscht")), qPrintable(e.message()));
             QVERIFY(e.message().contains(QStringLiteral("Recovery")));
+            // Storing it later would meet the same missing athlete: no such promise.
+            QVERIFY(!e.message().contains(QStringLiteral("nachgetragen")));
         }
         QCOMPARE(a->scalar(QStringLiteral("select count(*) from units")).toInt(), 0);
         const QStringList pending = recovery.pending();
