@@ -44,6 +44,11 @@ ListKind ReportInputBuilder::listKind(int mode)
     }
 }
 
+bool ReportInputBuilder::englishLanguage(const QString &languageExtension)
+{
+    return languageExtension.trimmed().startsWith(QLatin1String("en"), Qt::CaseInsensitive);
+}
+
 QList<int> ReportInputBuilder::sampleWidths(const QList<ListColumnSpec> &columns, ListKind kind)
 {
     ReportFonts::registerTahoma();

@@ -43,6 +43,10 @@ public:
     // The list a mode shows.
     static ListKind listKind(int mode);
 
+    // Whether the chosen user-interface language (the stored language
+    // extension, e.g. "ENU" or "en") is English; empty means German.
+    static bool englishLanguage(const QString &languageExtension);
+
 private:
     const AppSettings &m_settings;
     QLocale m_locale;
