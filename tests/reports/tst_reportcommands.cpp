@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -33,7 +34,13 @@ struct Bench {
 
     explicit Bench(ReportInput in) : input(std::move(in))
     {
-        printed = dir.filePath(QStringLiteral("printed.pdf"));
+        // Set WIRBELO_REPORT_KEEP to a folder to keep the printed PDFs for a look.
+        const QString keep = qEnvironmentVariable("WIRBELO_REPORT_KEEP");
+        printed = QDir(keep.isEmpty() ? dir.path() : keep)
+                      .filePath(QStringLiteral("printed-%1-mode%2.pdf")
+                                    .arg(QString::fromLatin1(QTest::currentTestFunction()))
+                                    .arg(input.mode));
+        QFile::remove(printed);
         commands.askPrinter = [this](QPrinter &printer) {
             ++dialogs;
             // What a dialog choosing "print to file" leaves behind, with two copies asked for.
