@@ -31,6 +31,9 @@ void LineFlowReport::drawTitle(const QString &title, int titleSize)
 
 void LineFlowReport::drawAthleteLine()
 {
+    if (m_athleteLinePage == c.pageNumber())
+        return;
+    m_athleteLinePage = c.pageNumber();
     c.TextOut(m, 12, h.athleteLine());
 }
 

@@ -22,7 +22,8 @@ protected:
     // Title in regular titleSize * s: y := 2 x its height, drawn with its
     // right end m to the right of the page centre, 12 units from the top.
     void drawTitle(const QString &title, int titleSize);
-    // The athlete line at the top of the page in the current font.
+    // The athlete line at the top of the page in the current font; once per
+    // page (the NTG header repeats within a page, the line needs no overprint).
     void drawAthleteLine();
     // Texts one per pitch from x0 at y.
     void drawCells(int x0, const QStringList &texts);
@@ -47,4 +48,7 @@ protected:
     int y = 0;
     int P = 1;
     int L = 1;
+
+private:
+    int m_athleteLinePage = 0;
 };

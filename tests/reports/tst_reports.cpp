@@ -320,6 +320,8 @@ void TestReports::ntgSeriesPrintsJumpBlocksAndRepeatsHeader()
     const int P = (7017 - 2 * m) / 9;
     QVERIFY(qAbs(jumpHeaders[0].box.left() * UnitsPerPoint - (m + P - 2)) < 10);
     QVERIFY(pdf.find(QStringLiteral("Ø")).isEmpty());
+    // The repeated header leaves the athlete line as it is: once per page.
+    QCOMPARE(pdf.find(QStringLiteral("Müller")).size(), 1);
 }
 
 void TestReports::ntgSingleJumpsHaveNoBlocks()
@@ -464,7 +466,7 @@ void TestReports::pageBreakRepeatsHeaderNotTitle()
     QCOMPARE(pdf.find(title, 1).size(), 1);
     for (int p = 2; p <= pdf.pages(); ++p) {
         QVERIFY(pdf.find(title, p).isEmpty());
-        QVERIFY(!pdf.find(QStringLiteral("Müller"), p).isEmpty());
+        QCOMPARE(pdf.find(QStringLiteral("Müller"), p).size(), 1);
         const QList<PdfWord> header = pdf.find(caption, p);
         QVERIFY(!header.isEmpty());
         // The header opens the page at the margin.
