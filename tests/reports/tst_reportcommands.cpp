@@ -6,6 +6,7 @@
 #include "ReportFixtures.h"
 
 #include "reports/ui/ReportCommands.h"
+#include "storage/DatabaseError.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,6 +71,7 @@ private slots:
     void previewWritesAndOpensNewFiles();
     void previewOfUnwritableFolderOpensNothing();
     void outsideModes();
+    void unreadableDataIsShownNotPrinted();
 };
 
 void TestReportCommands::printerOrientationByMode_data()
@@ -195,6 +197,22 @@ void TestReportCommands::outsideModes()
     const PdfReader pdf(path);
     QCOMPARE(pdf.pages(), 1);
     QVERIFY(pdf.words().isEmpty());
+}
+
+void TestReportCommands::unreadableDataIsShownNotPrinted()
+{
+    QWidget window;
+    ReportCommands commands(&window, []() -> ReportInput { throw DatabaseError(QStringLiteral("connection lost")); });
+    QStringList messages;
+    int dialogs = 0;
+    int opened = 0;
+    commands.showMessage = [&](const QString &text) { messages << text; };
+    commands.askPrinter = [&](QPrinter &) { return ++dialogs, true; };
+    commands.openFile = [&](const QString &) { ++opened; };
+    commands.DirektDruckenExecute();
+    QCOMPARE(commands.VorschauDruckenExecute(), QString());
+    QCOMPARE(messages, (QStringList{"connection lost", "connection lost"}));
+    QCOMPARE(dialogs + opened, 0);
 }
 
 QTEST_MAIN(TestReportCommands)

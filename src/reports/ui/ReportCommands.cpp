@@ -5,6 +5,7 @@
 #include "reports/ReportDocument.h"
 #include "reports/ReportFonts.h"
 #include "reports/ReportSurface.h"
+#include "storage/DatabaseError.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -40,9 +41,24 @@ void ReportCommands::connectActions(QAction *printAction, QAction *previewAction
         connect(previewAction, &QAction::triggered, this, [this] { VorschauDruckenExecute(); });
 }
 
+std::optional<ReportInput> ReportCommands::readInput()
+{
+    try {
+        return m_source();
+    } catch (const DatabaseError &e) {
+        showMessage(e.message());
+    } catch (const std::exception &e) {
+        showMessage(QString::fromLocal8Bit(e.what()));
+    }
+    return std::nullopt;
+}
+
 void ReportCommands::DirektDruckenExecute()
 {
-    const ReportInput input = m_source();
+    const std::optional<ReportInput> read = readInput();
+    if (!read)
+        return;
+    const ReportInput &input = *read;
     if (ModeReport::title(input.mode).isEmpty())
         return; // no report in this mode: nothing is printed
     ReportFonts::registerTahoma();
@@ -75,7 +91,10 @@ void ReportCommands::DirektDruckenExecute()
 
 QString ReportCommands::VorschauDruckenExecute()
 {
-    const ReportInput input = m_source();
+    const std::optional<ReportInput> read = readInput();
+    if (!read)
+        return QString();
+    const ReportInput &input = *read;
     const QString path = PreviewFile::newPath(previewFolder());
     PdfOutcome pdf;
     {

@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QPrinter;
@@ -41,6 +42,10 @@ public:
     std::function<QString()> previewFolder;             // the temporary folder
 
 private:
+    // The source's input; a failure (a database error) is shown, and nothing
+    // is printed.
+    std::optional<ReportInput> readInput();
+
     QWidget *m_window;
     InputSource m_source;
     QAction *m_druckoptionen;
