@@ -140,6 +140,7 @@ void TForm1::connectActions()
     connect(DBGrid1, &QTableWidget::itemSelectionChanged, this, [this] { DBGrid1RowChanged(); });
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connectAthleteCommands();
+    connectReports();
 }
 
 void TForm1::connectAthleteCommands()

@@ -32,6 +32,7 @@ class ListStore;
 class MeasurementListController;
 class MeasurementSaver;
 class RecoveryStore;
+class ReportCommands;
 class UserSettingsStore;
 class PortMap;
 class QChartView;
@@ -49,6 +50,7 @@ class SoundSignals;
 class TCOM;
 class TDataModule1;
 struct MeasurementState;
+struct ReportInput;
 
 // What main() hands to the window.
 struct TForm1Services {
@@ -96,6 +98,11 @@ public:
     MeasurementControl &control();
     SoundSignals &sounds() { return *m_sounds; }
     MainActions &actions() { return m_actions; }
+    // The print and preview commands (owned by the window).
+    ReportCommands *reports() const { return m_reports; }
+    // What the reports print now: the current athlete's measurements of the
+    // current mode, with the list's on-screen column widths.
+    ReportInput currentReportInput() const;
     TCOM &port() { return *m_port; }
     // Hook of later work: the raw data viewer (Ctrl+F12).
     std::function<void()> toggleRawDataViewer;
@@ -184,6 +191,7 @@ private:
     void applySampleWidths();
     void connectActions();
     void connectAthleteCommands();
+    void connectReports();
     void updateModeCommands();
 
     // Measurement side.
@@ -224,6 +232,7 @@ private:
     DialogPrompts m_prompts;
     std::unique_ptr<AthleteCommands> m_athleteCommands; // destroyed before the controller it uses
     SoundSignals *m_sounds = nullptr;
+    ReportCommands *m_reports = nullptr;
     QStringList m_zeitprotokoll;
     QString m_profileDirectory;
     bool m_formShown = false;
