@@ -80,6 +80,7 @@ void TForm1::FormCreate()
     m_liveDecoder = std::make_unique<MeasurementControlLiveDecoder>(*m_decoder, m_settings);
     m_control = std::make_unique<MeasurementControl>(m_settings, *m_link, *m_liveDecoder, *this, this);
     m_sounds = new SoundSignals(this);
+    CreateVollBildData();
     openFolder = [](const QString &folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
 
     if (m_services.data) {
@@ -176,6 +177,7 @@ void TForm1::FormShow()
         m_settings = m_services.ini->read();
     if (m_services.userStore)
         m_services.userStore->read();
+    LoadVollBildData();
     m_control->applyAbbruchT();
     m_sounds->setEnabled(m_settings.TonAn);
 
@@ -279,6 +281,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 void TForm1::FormClose()
 {
+    closeFullScreenWindows();
     if (m_control->isRunning())
         m_control->SpeedButton1Click();
     if (m_services.ini) {

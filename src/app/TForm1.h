@@ -47,7 +47,12 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class SoundSignals;
+class FullScreenParts;
+class FullScreenResources;
 class TCOM;
+class TVBO;
+class TVollbildNTG;
+class TVollbildschirm;
 class TDataModule1;
 struct MeasurementState;
 
@@ -179,6 +184,15 @@ public:
                   bool showDetails) override;
     void showEvaluation(const StoredMeasurement *row, const MeasurementState &state) override;
 
+    // Full-screen displays (TForm1FullScreen.cpp).
+    void wirbeloExerciseEnded() override;
+    void singleJumpEnded() override;
+    void liveEventDecoded() override;
+    FullScreenResources &fullScreenResources();
+    TVollbildschirm *Vollbildschirm();
+    TVollbildNTG *VollbildNTG();
+    TVBO *VBO();
+
     // DecoderView
     void matIndicator(int matte, bool pressed) override;
     void contactLabel(int count) override;
@@ -230,6 +244,11 @@ private:
     bool locateMeasurement(const QString &idText);
     bool storedRowsMayBeShown() const override;
     void offerRecoveredMeasurements();
+    // Full-screen displays (TForm1FullScreen.cpp).
+    void CreateVollBildData();
+    void LoadVollBildData();
+    void closeFullScreenWindows();
+    void fullScreenRunningChanged(bool running);
 
     AppSettings &m_settings;
     TForm1Services m_services;
@@ -245,6 +264,7 @@ private:
     DialogPrompts m_prompts;
     std::unique_ptr<AthleteCommands> m_athleteCommands; // destroyed before the controller it uses
     SoundSignals *m_sounds = nullptr;
+    FullScreenParts *m_fullScreen = nullptr;
     QStringList m_zeitprotokoll;
     QString m_profileDirectory;
     bool m_formShown = false;

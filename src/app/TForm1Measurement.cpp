@@ -77,6 +77,7 @@ void TForm1::setStartButtonRunning(bool running)
     // state the run records into; and the stop must be the started mode's.
     for (int mode : {1, 2, 4, 5, 6})
         m_actions.modeAction(mode)->setEnabled(!running);
+    fullScreenRunningChanged(running);
 }
 
 bool TForm1::storedRowsMayBeShown() const
