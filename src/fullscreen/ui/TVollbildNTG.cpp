@@ -46,6 +46,8 @@ void TVollbildNTG::Maximize()
     if (!screens.isEmpty()) {
         setScreen(screens.first());
         move(screens.first()->geometry().topLeft());
+        // Covered also where no window manager maximises the window.
+        setGeometry(screens.first()->availableGeometry());
     }
     setWindowState(windowState() | Qt::WindowMaximized);
     PaintBox1->update();
