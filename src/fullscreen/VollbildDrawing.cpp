@@ -26,10 +26,18 @@ QImage &VollbildDrawing::prepareFrame(int width, int height, const QImage &pictu
     frame.fill(Qt::black);
     if (!picture.isNull()) {
         QPainter p(&frame);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(QRect(0, 0, width, height), picture);
+        p.drawImage(0, 0, stretched(picture, QSize(width, height)));
     }
     return frame;
+}
+
+const QImage &VollbildDrawing::stretched(const QImage &picture, QSize size)
+{
+    if (m_stretchedKey != picture.cacheKey() || m_stretched.size() != size) {
+        m_stretched = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_stretchedKey = picture.cacheKey();
+    }
+    return m_stretched;
 }
 
 void VollbildDrawing::copyFrame(QPaintDevice &target)

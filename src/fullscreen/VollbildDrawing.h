@@ -6,10 +6,10 @@
 
 #include "fullscreen/WirbeloScreenTexts.h"
 
+#include <QImage>
 #include <QString>
 
 class FullScreenResources;
-class QImage;
 class QPaintDevice;
 
 class VollbildDrawing {
@@ -40,5 +40,11 @@ private:
     void drawJumpText(QPaintDevice &target, const QImage &picture, const QString &text, int offset);
     void copyFrame(QPaintDevice &target);
 
+    // The picture stretched to the frame, kept while picture and size stay the
+    // same: the live mode-1 screen is redrawn many times a second.
+    const QImage &stretched(const QImage &picture, QSize size);
+
     FullScreenResources &m_resources;
+    qint64 m_stretchedKey = 0;
+    QImage m_stretched;
 };
