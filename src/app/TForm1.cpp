@@ -88,6 +88,7 @@ void TForm1::FormCreate()
     m_sounds = new SoundSignals(this);
     m_session->setSounds(m_sounds);
     connectSession();
+    CreateVollBildData();
     openFolder = [](const QString &folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
 
     if (m_services.data) {
@@ -186,6 +187,7 @@ void TForm1::FormShow()
         m_settings = m_services.ini->read();
     if (m_services.userStore)
         m_services.userStore->read();
+    LoadVollBildData();
     control().applyAbbruchT();
     m_sounds->setEnabled(m_settings.TonAn);
 
@@ -289,6 +291,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 void TForm1::FormClose()
 {
+    closeFullScreenWindows();
     if (m_session->isRunning())
         m_session->toggle();
     if (m_services.ini) {

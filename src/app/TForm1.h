@@ -47,7 +47,12 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class SoundSignals;
+class FullScreenParts;
+class FullScreenResources;
 class TCOM;
+class TVBO;
+class TVollbildNTG;
+class TVollbildschirm;
 class TDataModule1;
 struct MeasurementState;
 struct ReportInput;
@@ -163,6 +168,12 @@ public:
     void showJumpDetails(bool shown) override;
     void showEvaluation(const StoredMeasurement *row, const MeasurementState &state) override;
 
+    // Full-screen displays (TForm1FullScreen.cpp).
+    FullScreenResources &fullScreenResources();
+    TVollbildschirm *Vollbildschirm();
+    TVollbildNTG *VollbildNTG();
+    TVBO *VBO();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -217,6 +228,10 @@ private:
     void CMJListViewSelectItem();
     bool storedRowsMayBeShown() const override;
     void offerRecoveredMeasurements();
+    // Full-screen displays (TForm1FullScreen.cpp).
+    void CreateVollBildData();
+    void LoadVollBildData();
+    void closeFullScreenWindows();
 
     AppSettings &m_settings;
     TForm1Services m_services;
@@ -233,6 +248,7 @@ private:
     std::unique_ptr<AthleteCommands> m_athleteCommands; // destroyed before the controller it uses
     SoundSignals *m_sounds = nullptr;
     ReportCommands *m_reports = nullptr;
+    FullScreenParts *m_fullScreen = nullptr;
     QStringList m_zeitprotokoll;
     QString m_profileDirectory;
     bool m_formShown = false;
