@@ -9,6 +9,7 @@
 #include "app/MainActions.h"
 #include "evaluation/ListRow.h"
 #include "evaluation/StoredMeasurement.h"
+#include "evaluation/Zeitprotokoll.h"
 #include "settings/AppSettings.h"
 #include "settings/DataDirectory.h"
 #include "storage/MeasurementListsObserver.h"
@@ -213,6 +214,7 @@ private:
     QWidget *buildCmjPanel();
     void applySampleWidths();
     void connectActions();
+    void connectDiagnostics(); // TForm1Diagnostics.cpp
     void connectAthleteCommands();
     void updateModeCommands();
 
@@ -245,7 +247,7 @@ private:
     DialogPrompts m_prompts;
     std::unique_ptr<AthleteCommands> m_athleteCommands; // destroyed before the controller it uses
     SoundSignals *m_sounds = nullptr;
-    QStringList m_zeitprotokoll;
+    Zeitprotokoll m_zeitprotokoll;
     QString m_profileDirectory;
     bool m_formShown = false;
     bool m_dataAvailable = false;

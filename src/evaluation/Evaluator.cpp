@@ -55,8 +55,17 @@ void Evaluator::ShowAuswertung(const StoredMeasurement &row, int currentMode, Me
     for (const _Timer &r : state.ReplayRecords)
         decoder.InsertNewData(r);
 
+    QElapsedTimer clock;
+    clock.start();
+    auto logStep = [&](const char *name) {
+        if (m_log)
+            m_log->evaluationStep(QString::fromLatin1(name), clock.restart());
+    };
     WirbeloEvaluation::MergeKontakte(state);
+    logStep("MergeData:");
     if (currentMode == 1)
         WirbeloEvaluation::InsertKontaktIntoFreq(state);
+    logStep("InsertKontakt:");
     WirbeloEvaluation::HubKontaktBerechnung(state);
+    logStep("HubKontaktBerechnung:");
 }

@@ -154,23 +154,34 @@ ListRow MeasurementLists::cmjRow(const StoredMeasurement &row, const Measurement
     return r;
 }
 
-ListBuildResult MeasurementLists::ListView4(const std::vector<StoredMeasurement> &rows, int currentMode) const
+ListBuildResult MeasurementLists::ListView4(const std::vector<StoredMeasurement> &rows, int currentMode,
+                                            const std::vector<qint64> &databaseMilliseconds) const
 {
-    const Evaluator evaluator(m_settings);
+    const Evaluator evaluator(m_settings, m_log);
     ListBuildResult res;
     res.rows.reserve(rows.size());
+    if (m_log)
+        m_log->listStarted();
+    QElapsedTimer clock;
     for (size_t i = 0; i < rows.size(); ++i) {
+        if (m_log)
+            m_log->databaseTime(i < databaseMilliseconds.size() ? databaseMilliseconds[i] : 0);
+        clock.start();
         evaluator.ShowAuswertung(rows[i], currentMode, res.state);
         res.currentIndex = int(i);
         if (rows[i].Nummer == 1)
             res.rows.push_back(wirbeloRow(rows[i], res.state));
+        if (m_log)
+            m_log->datensatz(int(i) + 1, clock.elapsed(), int(res.state.ReplayRecords.size()) - 1);
     }
+    if (m_log)
+        m_log->listFinished();
     return res;
 }
 
 ListBuildResult MeasurementLists::CMJListView(const std::vector<StoredMeasurement> &rows, int currentMode) const
 {
-    const Evaluator evaluator(m_settings);
+    const Evaluator evaluator(m_settings, m_log);
     ListBuildResult res;
     int N = 0;
     for (const auto &r : rows)
@@ -224,7 +235,7 @@ ListBuildResult MeasurementLists::ListView2(const std::vector<StoredMeasurement>
     for (const auto &r : rows)
         N += isNtgNummer(r.Nummer);
     ListBuildResult res = buildSelectingFirstRow(
-        Evaluator(m_settings), rows, currentMode,
+        Evaluator(m_settings, m_log), rows, currentMode,
         [&](const StoredMeasurement &row, const MeasurementState &s, std::vector<ListRow> &list) {
             // A measurement without support phases gets no row but keeps its number.
             if (!isNtgNummer(row.Nummer) || s.Stuetzphasen.empty())
@@ -242,7 +253,7 @@ ListBuildResult MeasurementLists::ListView5(const std::vector<StoredMeasurement>
     for (const auto &r : rows)
         N += r.Nummer == 4;
     return buildSelectingFirstRow(
-        Evaluator(m_settings), rows, currentMode,
+        Evaluator(m_settings, m_log), rows, currentMode,
         [&](const StoredMeasurement &row, const MeasurementState &s, std::vector<ListRow> &list) {
             if (row.Nummer != 4)
                 return false;

@@ -10,6 +10,7 @@
 #include "storage/TDataModule1.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 namespace {
 QString tr(const char *text)
@@ -56,12 +57,18 @@ StoredMeasurement MeasurementListController::storedMeasurement(const DataCursor 
     return m;
 }
 
-std::vector<StoredMeasurement> MeasurementListController::allRows(const DataCursor &cursor)
+std::vector<StoredMeasurement> MeasurementListController::allRows(const DataCursor &cursor,
+                                                                  std::vector<qint64> *readMilliseconds)
 {
     std::vector<StoredMeasurement> rows;
     rows.reserve(std::size_t(cursor.RecordCount()));
-    for (int r = 0; r < cursor.RecordCount(); ++r)
+    QElapsedTimer clock;
+    for (int r = 0; r < cursor.RecordCount(); ++r) {
+        clock.start();
         rows.push_back(storedMeasurement(cursor, r));
+        if (readMilliseconds)
+            readMilliseconds->push_back(clock.elapsed());
+    }
     return rows;
 }
 
@@ -115,7 +122,7 @@ void MeasurementListController::showCurrentRow(int mode, const MeasurementState 
     if (evaluated)
         m_state = *evaluated;
     else
-        Evaluator(m_settings).ShowAuswertung(row, mode, m_state);
+        Evaluator(m_settings, m_log).ShowAuswertung(row, mode, m_state);
     m_observer.showEvaluation(&row, m_state);
 }
 
@@ -156,11 +163,13 @@ void MeasurementListController::Query1AfterScroll()
     q2.SQL.setLines(MeasurementQueryText::listVariant(currentAthleteId(), mode));
     q2.Open();
 
-    const std::vector<StoredMeasurement> rows = allRows(q2);
-    const MeasurementLists lists(m_settings, m_locale);
+    std::vector<qint64> readMilliseconds;
+    const std::vector<StoredMeasurement> rows = allRows(q2, &readMilliseconds);
+    MeasurementLists lists(m_settings, m_locale);
+    lists.setZeitprotokoll(m_log);
     std::optional<ListBuildResult> built;
     if (mode == 1) {
-        built = lists.ListView4(rows, mode);
+        built = lists.ListView4(rows, mode, readMilliseconds);
         m_observer.fillList(MeasurementListId::ListView4, built->rows, built->selectedRow, false);
     }
 

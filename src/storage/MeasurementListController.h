@@ -18,6 +18,7 @@ struct MeasurementState;
 class TDataModule1;
 class DataCursor;
 class MeasurementListsObserver;
+class Zeitprotokoll;
 
 class MeasurementListController {
 public:
@@ -43,9 +44,14 @@ public:
     // deletion); modes 2 to 6 only, as the deletion command does.
     void refillCurrentList();
 
+    // The timing log the evaluations and the Wirbelo list walk write to (none by default).
+    void setZeitprotokoll(Zeitprotokoll *log) { m_log = log; }
+
     // A stored row as plain data.
     static StoredMeasurement storedMeasurement(const DataCursor &cursor, int row);
-    static std::vector<StoredMeasurement> allRows(const DataCursor &cursor);
+    // With readMilliseconds, the time each row took to read is appended there.
+    static std::vector<StoredMeasurement> allRows(const DataCursor &cursor,
+                                                  std::vector<qint64> *readMilliseconds = nullptr);
 
     // The caption line for the current row of Query2 in a mode.
     QString captionFor(const DataCursor &query2, int mode) const;
@@ -62,4 +68,5 @@ private:
     MeasurementState &m_state;
     MeasurementListsObserver &m_observer;
     QLocale m_locale;
+    Zeitprotokoll *m_log = nullptr;
 };
