@@ -1,5 +1,6 @@
 // Runs a mode-1 and a sideways measurement on the simulated device and saves
-// a screenshot of every tab of the raw data viewer after each:
+// a screenshot of every tab of the raw data viewer and its "AllStuetz" print
+// after each:
 // form3_screens <folder>.
 #include "AppTestBench.h"
 
@@ -9,6 +10,7 @@
 #include "diagnostics/ui/TForm3.h"
 
 #include <QApplication>
+#include <QPrinter>
 #include <QTabWidget>
 #include <QTest>
 
@@ -43,6 +45,13 @@ int main(int argc, char **argv)
             QTest::qWait(300);
             form3->grab().save(QStringLiteral("%1/form3-mode%2-tab%3.png").arg(folder).arg(mode).arg(tab));
         }
+        // The "AllStuetz" print as a PDF beside the screenshots.
+        form3->askPrinter = [&](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QStringLiteral("%1/allstuetz-mode%2.pdf").arg(folder).arg(mode));
+            return true;
+        };
+        form3->PrintListview();
         bench.window->toggleRawDataViewer();
     }
     return 0;

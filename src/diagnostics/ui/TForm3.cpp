@@ -103,6 +103,9 @@ void TForm3::buildWidgets()
     ListView4 = reportList(QStringLiteral("ListView4"), RawDataLists::phaseColumns(), this);
     PageControl1->addTab(ListView4, QStringLiteral("TabSheet1"));
     ListView5 = reportList(QStringLiteral("ListView5"), RawDataLists::phaseColumns(), this);
+    for (QTreeWidget *l : {ListView4, ListView5})
+        for (int c = 0; c < 3; ++c)
+            l->setColumnWidth(c, 140);
     PageControl1->addTab(ListView5, QStringLiteral("TabSheet3"));
     PageControl1->addTab(buildTimingTab(), QStringLiteral("TabSheet4"));
     PageControl1->addTab(buildSidewaysTab(), QStringLiteral("TabSheet5"));
