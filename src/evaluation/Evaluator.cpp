@@ -56,7 +56,8 @@ void Evaluator::ShowAuswertung(const StoredMeasurement &row, int currentMode, Me
         decoder.InsertNewData(r);
 
     QElapsedTimer clock;
-    clock.start();
+    if (m_log)
+        clock.start();
     auto logStep = [&](const char *name) {
         if (m_log)
             m_log->evaluationStep(QString::fromLatin1(name), clock.restart());

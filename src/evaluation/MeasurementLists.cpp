@@ -164,9 +164,10 @@ ListBuildResult MeasurementLists::ListView4(const std::vector<StoredMeasurement>
         m_log->listStarted();
     QElapsedTimer clock;
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (m_log)
+        if (m_log) {
             m_log->databaseTime(i < databaseMilliseconds.size() ? databaseMilliseconds[i] : 0);
-        clock.start();
+            clock.start();
+        }
         evaluator.ShowAuswertung(rows[i], currentMode, res.state);
         res.currentIndex = int(i);
         if (rows[i].Nummer == 1)
