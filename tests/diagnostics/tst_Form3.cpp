@@ -38,6 +38,7 @@ private slots:
     void allStuetzPrint();
     void allStuetzPrintCancelled();
     void chartAndRecordListPrints();
+    void printFailureIsReported();
     void toggleShowsAndCloses();
 
 private:
@@ -312,6 +313,19 @@ void TestForm3::chartAndRecordListPrints()
             blue += std::abs(c.red() - 166) < 6 && std::abs(c.green() - 202) < 6 && std::abs(c.blue() - 240) < 6;
         }
     QVERIFY2(blue > 100, qPrintable(QString::number(blue)));
+}
+
+void TestForm3::printFailureIsReported()
+{
+    QFile blocker(m_dir.filePath("no-folder"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    m_form->printer().setOutputFormat(QPrinter::PdfFormat);
+    m_form->printer().setOutputFileName(blocker.fileName() + "/chart.pdf");
+    m_form->printChart();
+    m_form->printRecordList();
+    QCOMPARE(m_messages.size(), 2);
+    QVERIFY(!m_messages.contains(QStringLiteral("export ok")));
 }
 
 void TestForm3::toggleShowsAndCloses()

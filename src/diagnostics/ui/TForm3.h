@@ -17,6 +17,7 @@ class ClickBar;
 class QChart;
 class QChartView;
 class QLineSeries;
+class QPainter;
 class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
@@ -86,6 +87,8 @@ protected:
 
 private:
     void installPlatformDialogs();
+    // Begins a print job on the current printer; says so when it cannot.
+    bool beginPrint(QPainter &painter);
     void buildWidgets();
     QWidget *buildChartTab();
     QWidget *buildRawDataTab();

@@ -28,6 +28,15 @@ void TForm3::installPlatformDialogs()
     showMessage = [this](const QString &text) { QMessageBox::information(this, windowTitle(), text); };
 }
 
+bool TForm3::beginPrint(QPainter &painter)
+{
+    if (painter.begin(&printer()))
+        return true;
+    if (showMessage)
+        showMessage(tr("Der Drucker kann nicht benutzt werden."));
+    return false;
+}
+
 QPrinter &TForm3::printer()
 {
     // Made on first use: asking the system for its printers takes a moment.
@@ -41,7 +50,7 @@ void TForm3::printChart()
     QPrinter &p = printer();
     p.setPageOrientation(QPageLayout::Landscape);
     QPainter painter;
-    if (!painter.begin(&p))
+    if (!beginPrint(painter))
         return;
     // Print margins 3, 7, 5 and 8 percent (left, top, right, bottom), stretched to fit.
     const double w = p.width();
@@ -55,7 +64,7 @@ void TForm3::printRecordList()
 {
     QPrinter &p = printer();
     QPainter painter;
-    if (!painter.begin(&p))
+    if (!beginPrint(painter))
         return;
     // One screen pixel prints at its physical size on the screen.
     const double scaleX = double(p.logicalDpiX()) / ListView1->logicalDpiX();
@@ -84,11 +93,8 @@ void TForm3::PrintListview()
     table.date = m_locale.toString(QDate::currentDate(), QLocale::ShortFormat);
 
     QPainter painter;
-    if (!painter.begin(&p)) {
-        if (showMessage)
-            showMessage(tr("Der Drucker kann nicht benutzt werden."));
+    if (!beginPrint(painter))
         return;
-    }
     const QRect paper = p.paperRect(QPrinter::DevicePixel).toRect();
     const QRect page = p.pageRect(QPrinter::DevicePixel).toRect();
     AllStuetzPrint::draw(painter, p, QSize(p.width(), p.height()), page.topLeft() - paper.topLeft(), table);
