@@ -111,6 +111,7 @@ void TForm1::FormCreate()
                        static_cast<QWidget *>(Seitlich), static_cast<QWidget *>(CMJ)})
         w->hide();
     connectActions();
+    connectDiagnostics();
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
 }

@@ -7,6 +7,7 @@
 #include "app/MainActions.h"
 #include "evaluation/ListRow.h"
 #include "evaluation/StoredMeasurement.h"
+#include "evaluation/Zeitprotokoll.h"
 #include "settings/AppSettings.h"
 #include "settings/DataDirectory.h"
 #include "presentation/ListKind.h"
@@ -201,6 +202,7 @@ private:
     QWidget *buildCmjPanel();
     void applySampleWidths();
     void connectActions();
+    void connectDiagnostics(); // TForm1Diagnostics.cpp
     void connectAthleteCommands();
     void connectReports();
     void updateModeCommands();
@@ -249,7 +251,7 @@ private:
     SoundSignals *m_sounds = nullptr;
     ReportCommands *m_reports = nullptr;
     FullScreenParts *m_fullScreen = nullptr;
-    QStringList m_zeitprotokoll;
+    Zeitprotokoll m_zeitprotokoll;
     QString m_profileDirectory;
     bool m_formShown = false;
     bool m_dataAvailable = false;
