@@ -7,7 +7,7 @@
 #include "reports/ReportInputBuilder.h"
 #include "reports/ui/ReportCommands.h"
 #include "settings/UserSettingsStore.h"
-#include "storage/MeasurementListController.h"
+#include "presentation/MeasurementListController.h"
 #include "storage/TDataModule1.h"
 
 #include <QHeaderView>
