@@ -12,11 +12,13 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFrame>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
+#include <memory>
 
 using namespace MeasurementFixtures;
 
@@ -36,27 +38,39 @@ long long store(AppTestBench &bench, long long athlete, int nummer, const std::v
 }
 
 // Answers the next save dialog with a file name, or cancels it (empty name).
+// The dialog may still be reading its folder when it first shows, so the
+// answer is repeated until the dialog has closed.
 void answerNextSaveDialog(QObject *owner, const QString &fileName, QStringList *filtersSeen = nullptr)
 {
     auto *poll = new QTimer(owner);
     poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, fileName, filtersSeen] {
+    auto seen = std::make_shared<bool>(false);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, seen, fileName, filtersSeen] {
         QFileDialog *dialog = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (auto *d = qobject_cast<QFileDialog *>(w); d && d->isVisible())
                 dialog = d;
         }
-        if (!dialog)
+        if (!dialog) {
+            if (*seen) {
+                poll->stop();
+                poll->deleteLater();
+            }
             return;
-        poll->stop();
-        poll->deleteLater();
+        }
+        *seen = true;
         if (filtersSeen)
             *filtersSeen = dialog->nameFilters();
         if (fileName.isEmpty()) {
             dialog->reject();
             return;
         }
-        dialog->selectFile(fileName);
+        // Typed into the name field, as the operator does.
+        const QFileInfo target(fileName);
+        if (dialog->directory() != target.absoluteDir())
+            dialog->setDirectory(target.absoluteDir());
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->setText(target.fileName());
         QMetaObject::invokeMethod(dialog, "accept");
     });
     poll->start();
