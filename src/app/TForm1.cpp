@@ -12,6 +12,7 @@
 #include "device/TCOM.h"
 #include "evaluation/JumpList.h"
 #include "evaluation/WirbeloEvaluation.h"
+#include "reports/ui/ExportCommands.h"
 #include "settings/AppIniStore.h"
 #include "settings/UserSettingsStore.h"
 #include "storage/DatabaseError.h"
@@ -102,6 +103,11 @@ void TForm1::FormCreate()
         const AthleteCommandsWidgets widgets{this, ComboBox1, ListView4, ListView2, ListView5, CMJListView};
         m_athleteCommands = std::make_unique<AthleteCommands>(*m_services.data, *m_listController, widgets, m_prompts);
         m_athleteCommands->setOnAthleteListChanged([this] { fillAthleteGrid(); });
+
+        auto *exporter = new ExportCommands(*m_services.data, m_settings, this, ListView2);
+        exporter->setAfterAthleteMoved([this] { fillAthleteGrid(); });
+        connect(m_actions.aktSport, &QAction::triggered, exporter, &ExportCommands::aktSportExecute);
+        connect(m_actions.aktGroup, &QAction::triggered, exporter, &ExportCommands::aktGroupExecute);
     }
 
     showRunning(false);
