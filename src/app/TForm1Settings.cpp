@@ -1,7 +1,6 @@
-// The main window's side of the settings dialog: "&Optionen" -> "&Setup",
-// the serial ports found at start-up, and the port error box that offers the
-// dialog.
-#include "app/PortErrorBox.h"
+// The main window's side of the settings dialog: "&Optionen" -> "&Setup"
+// and the serial ports found at start-up. The port error box offers the
+// dialog through the session prompts (set up in FormCreate).
 #include "app/TForm1.h"
 
 #include "acquisition/MeasurementControl.h"
@@ -17,7 +16,7 @@ void TForm1::SetUpExecute()
     if (!m_form5)
         m_form5 = new TForm5(m_settings, m_services.ini, m_services.languages, m_services.serialPorts, this);
     m_form5->exec();
-    m_control->applyAbbruchT();
+    control().applyAbbruchT();
     m_sounds->setEnabled(m_settings.TonAn);
     LMDLabel1->setText(QStringLiteral("00:00"));
 }
@@ -29,9 +28,4 @@ void TForm1::discoverSerialPorts()
     QList<ComPortEntry> ports;
     if (m_services.serialPorts && EnumComPorts(ports, *m_services.serialPorts, m_settings.Ports) && m_services.ini)
         m_services.ini->write(m_settings);
-}
-
-bool TForm1::askRetryPort(const QString &text)
-{
-    return PortErrorBox::ask(this, text, [this] { SetUpExecute(); });
 }
