@@ -4,7 +4,7 @@
 #include "reports/ExportListTables.h"
 #include "settings/AppSettings.h"
 #include "storage/DatabaseError.h"
-#include "storage/MeasurementListController.h"
+#include "presentation/MeasurementListController.h"
 #include "storage/MeasurementQueryText.h"
 #include "storage/TDataModule1.h"
 

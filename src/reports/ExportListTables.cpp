@@ -37,10 +37,10 @@ ListTable measurementList(int mode, const std::vector<StoredMeasurement> &rows, 
     table.columns = ListColumns::columns(table.kind);
     ListBuildResult built;
     switch (table.kind) {
-    case ListKind::Wirbelo: built = lists.ListView4(rows, mode); break;
-    case ListKind::Sideways: built = lists.ListView5(rows, mode); break;
-    case ListKind::Cmj: built = lists.CMJListView(rows, mode); break;
-    default: built = lists.ListView2(rows, mode); break;
+    case ListKind::Wirbelo: built = lists.wirbeloList(rows, modeOf(mode)); break;
+    case ListKind::Sideways: built = lists.sidewaysList(rows, modeOf(mode)); break;
+    case ListKind::Cmj: built = lists.cmjList(rows, modeOf(mode)); break;
+    default: built = lists.ntgList(rows, modeOf(mode)); break;
     }
     table.rows = std::move(built.rows);
     table.selectedRow = built.selectedRow;
@@ -53,11 +53,11 @@ ListTable measurementList(int mode, const std::vector<StoredMeasurement> &rows, 
 ListTable jumpList(const StoredMeasurement &row, int mode, const AppSettings &settings, const QLocale &locale)
 {
     MeasurementState state;
-    Evaluator(settings).ShowAuswertung(row, mode, state);
+    Evaluator(settings).ShowAuswertung(row, modeOf(mode), state);
     ListTable table;
     table.kind = ListKind::Jumps;
     table.columns = ListColumns::columns(ListKind::Jumps);
-    table.rows = JumpList::build(state, mode, settings, locale).rows;
+    table.rows = JumpList::build(state, modeOf(mode), settings, locale).rows;
     table.ids.assign(table.rows.size(), 0);
     return table;
 }
