@@ -14,7 +14,7 @@ options=(-silent -locations none -extensions cpp,h -no-ui-lines)
 case "$mode" in
 update)
   for ts in "$top"/translations/wirbelo_*.ts; do
-    "$lupdate" "${options[@]}" "$top/src" "$top/tools" -ts "$ts"
+    "$lupdate" "${options[@]}" -no-obsolete "$top/src" "$top/tools" -ts "$ts"
   done
   ;;
 check)

@@ -23,12 +23,93 @@
         <source>Alle Daten von %1 löschen ?</source>
         <translation>Delete all data of %1?</translation>
     </message>
+    <message>
+        <source>männl.</source>
+        <translation>male</translation>
+    </message>
+    <message>
+        <source>weibl.</source>
+        <translation>female</translation>
+    </message>
+    <message>
+        <source>Der Sportler wurde inzwischen an einem anderen Arbeitsplatz geändert. Gespeichert ist jetzt:
+
+Identifikation: %1
+Vorname: %2
+Geb. am: %3
+Geschlecht: %4
+Gruppe: %5
+Bemerkungen: %6
+
+Ihre Eingaben wurden nicht gespeichert. Sie werden noch einmal angezeigt; mit OK überschreiben Sie die gespeicherten Angaben.</source>
+        <translation>The athlete has meanwhile been changed at another station. Now stored:
+
+Identification: %1
+First name: %2
+Born on: %3
+Sex: %4
+Group: %5
+Remarks: %6
+
+Your entries were not stored. They are shown once more; OK overwrites the stored data.</translation>
+    </message>
+    <message>
+        <source>Der Sportler %1, %2 wurde inzwischen an einem anderen Arbeitsplatz gelöscht. Ihre Änderungen wurden nicht gespeichert.</source>
+        <translation>The athlete %1, %2 has meanwhile been deleted at another station. Your changes were not stored.</translation>
+    </message>
+    <message>
+        <source>Die Messung wurde inzwischen an einem anderen Arbeitsplatz gelöscht. Die Notiz &quot;%1&quot; wurde nicht gespeichert.</source>
+        <translation>The measurement has meanwhile been deleted at another station. The note &quot;%1&quot; was not stored.</translation>
+    </message>
+    <message>
+        <source>Die Notiz wurde inzwischen an einem anderen Arbeitsplatz geändert und lautet jetzt:
+
+&quot;%1&quot;
+
+Ihre Notiz wurde nicht gespeichert. Sie wird noch einmal angezeigt; mit OK überschreiben Sie die gespeicherte Notiz.</source>
+        <translation>The note has meanwhile been changed at another station and now reads:
+
+&quot;%1&quot;
+
+Your note was not stored. It is shown once more; OK overwrites the stored note.</translation>
+    </message>
 </context>
 <context>
     <name>AthleteSearch</name>
     <message>
         <source>Die Datenbank wurde durchsucht. Keine weiteren Einträge gefunden</source>
         <translation>The database has been searched. No further entries found</translation>
+    </message>
+</context>
+<context>
+    <name>ConcurrentChangeError</name>
+    <message>
+        <source>Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert. Ihre Änderung wurde nicht gespeichert.</source>
+        <translation>The record has meanwhile been changed at another station. Your change was not stored.</translation>
+    </message>
+    <message>
+        <source>Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz gelöscht. Ihre Änderung wurde nicht gespeichert.</source>
+        <translation>The record has meanwhile been deleted at another station. Your change was not stored.</translation>
+    </message>
+    <message>
+        <source>Der Datensatz wird gerade an einem anderen Arbeitsplatz geändert. Ihre Änderung wurde nicht gespeichert; bitte versuchen Sie es erneut.</source>
+        <translation>The record is being changed at another station right now. Your change was not stored; please try again.</translation>
+    </message>
+</context>
+<context>
+    <name>CsvBlockWriters</name>
+    <message>
+        <source>Auswertung</source>
+        <translation>Evaluation</translation>
+    </message>
+</context>
+<context>
+    <name>CsvWriter</name>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>The file %1 could not be written:
+%2</translation>
     </message>
 </context>
 <context>
@@ -52,12 +133,34 @@
         <source>Der Ordner &quot;%1&quot; kann nicht angelegt werden.</source>
         <translation>The folder &quot;%1&quot; cannot be created.</translation>
     </message>
+    <message>
+        <source>Der Datenbankserver legt die Datei selbst an, unter seinem eigenen Benutzer (unter Linux meist &quot;firebird&quot;). Dieser Benutzer muss im Ordner &quot;%1&quot; auf dem Server schreiben dürfen, zum Beispiel nach
+    sudo chown firebird:firebird %1
+Außerdem muss der Ordner in der Einstellung DatabaseAccess der Datei firebird.conf des Servers erlaubt sein.</source>
+        <translation>The database server creates the file itself, as its own user (on Linux usually &quot;firebird&quot;). That user must be allowed to write in the folder &quot;%1&quot; on the server, for example after
+    sudo chown firebird:firebird %1
+The folder must also be allowed in the setting DatabaseAccess of the server&apos;s firebird.conf.</translation>
+    </message>
 </context>
 <context>
     <name>DialogPrompts</name>
     <message>
         <source>Bestätigung</source>
         <translation>Confirmation</translation>
+    </message>
+</context>
+<context>
+    <name>DruckeNTGData</name>
+    <message>
+        <source>Die Mittelwerte fehlen.</source>
+        <translation>The averages are missing.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommands</name>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -265,6 +368,51 @@
 <context>
     <name>MeasurementListController</name>
     <message>
+        <source>   (Dauer: %1)</source>
+        <translation>   (Duration: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementSaver</name>
+    <message>
+        <source>Die Messung konnte auch nicht in einer Sicherungsdatei abgelegt werden: %1</source>
+        <translation>The measurement could not be kept in a backup file either: %1</translation>
+    </message>
+    <message>
+        <source>Die Messung wurde nicht in der Datenbank gespeichert, aber in der Datei &quot;%1&quot; gesichert. Sie kann beim nächsten Start nachgetragen werden.</source>
+        <translation>The measurement was not stored in the database but saved in the file &quot;%1&quot;. It can be stored at the next start.</translation>
+    </message>
+    <message>
+        <source>Der Sportler (Nr. %1) wurde inzwischen an einem anderen Arbeitsplatz gelöscht. Die Messung kann ihm nicht mehr zugeordnet werden.</source>
+        <translation>The athlete (no. %1) has meanwhile been deleted at another station. The measurement can no longer be assigned to them.</translation>
+    </message>
+    <message>
+        <source>Die Messung wurde nicht in der Datenbank gespeichert, aber in der Datei &quot;%1&quot; gesichert.</source>
+        <translation>The measurement was not stored in the database but saved in the file &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>ModeReport</name>
+    <message>
+        <source>Seitwärts springen</source>
+        <translation>Sideways jumping</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+</context>
+<context>
+    <name>ModeTable</name>
+    <message>
+        <source>Wirbelo</source>
+        <translation>Wirbelo</translation>
+    </message>
+    <message>
+        <source>NTG</source>
+        <translation>NTG</translation>
+    </message>
+    <message>
         <source>NTG - Messung</source>
         <translation>NTG measurement</translation>
     </message>
@@ -280,16 +428,9 @@
         <source>Hopping</source>
         <translation>Hopping</translation>
     </message>
-</context>
-<context>
-    <name>MeasurementSaver</name>
     <message>
-        <source>Die Messung konnte auch nicht in einer Sicherungsdatei abgelegt werden: %1</source>
-        <translation>The measurement could not be kept in a backup file either: %1</translation>
-    </message>
-    <message>
-        <source>Die Messung wurde nicht in der Datenbank gespeichert, aber in der Datei &quot;%1&quot; gesichert. Sie kann beim nächsten Start nachgetragen werden.</source>
-        <translation>The measurement was not stored in the database but saved in the file &quot;%1&quot;. It can be stored at the next start.</translation>
+        <source>NTG (Hopping)</source>
+        <translation>NTG (Hopping)</translation>
     </message>
 </context>
 <context>
@@ -336,6 +477,58 @@
     <message>
         <source>Ursache: %1</source>
         <translation>Reason: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFile</name>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDetailedWirbeloData</name>
+    <message>
+        <source> Datum :</source>
+        <translation> Date :</translation>
+    </message>
+    <message>
+        <source> Seite :</source>
+        <translation> Page :</translation>
+    </message>
+    <message>
+        <source>Zeit in s</source>
+        <translation>Time in s</translation>
+    </message>
+    <message>
+        <source>Frequenz in Hz</source>
+        <translation>Frequency in Hz</translation>
+    </message>
+</context>
+<context>
+    <name>PrintListview</name>
+    <message>
+        <source> Datum :</source>
+        <translation> Date :</translation>
+    </message>
+    <message>
+        <source> Seite :</source>
+        <translation> Page :</translation>
+    </message>
+</context>
+<context>
+    <name>QDialog</name>
+    <message>
+        <source>Schriftart</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Farbe …</source>
+        <translation>Colour …</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
     </message>
 </context>
 <context>
@@ -442,6 +635,49 @@
     </message>
 </context>
 <context>
+    <name>RawDataLists</name>
+    <message>
+        <source>Dauer</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Number</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommands</name>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Der Druckauftrag konnte nicht begonnen werden.</source>
+        <translation>The print job could not be started.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDocument</name>
+    <message>
+        <source>Das PDF-Dokument konnte nicht angelegt werden.</source>
+        <translation>The PDF document could not be created.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFailure</name>
+    <message>
+        <source>Fehler beim Drucken der Zeile %1 (%2): %3</source>
+        <translation>Error while printing line %1 (%2): %3</translation>
+    </message>
+</context>
+<context>
+    <name>ReportInputBuilder</name>
+    <message>
+        <source>   (Dauer: %1)</source>
+        <translation>   (Duration: %1)</translation>
+    </message>
+</context>
+<context>
     <name>TDataModule1</name>
     <message>
         <source>Es ist keine Datenbank angegeben.</source>
@@ -493,10 +729,6 @@ Jetzt speichern?</source>
 Store it now?</translation>
     </message>
     <message>
-        <source>Seitwärts springen</source>
-        <translation>Sideways jumping</translation>
-    </message>
-    <message>
         <source>Kontakte</source>
         <translation>Contacts</translation>
     </message>
@@ -521,92 +753,12 @@ Store it now?</translation>
         <translation>Search next</translation>
     </message>
     <message>
-        <source>Datum</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Dauer</source>
-        <translation>Duration</translation>
-    </message>
-    <message>
-        <source>Max Hz</source>
-        <translation>Max Hz</translation>
-    </message>
-    <message>
-        <source>Ø Freq</source>
-        <translation>Ø Freq</translation>
-    </message>
-    <message>
-        <source>Kon-Li (ms)</source>
-        <translation>Con-L (ms)</translation>
-    </message>
-    <message>
-        <source>Kon-Re (ms)</source>
-        <translation>Con-R (ms)</translation>
-    </message>
-    <message>
-        <source>Hub-Li (ms)</source>
-        <translation>Lift-L (ms)</translation>
-    </message>
-    <message>
-        <source>Hub-Re (ms)</source>
-        <translation>Lift-R (ms)</translation>
-    </message>
-    <message>
-        <source>Koeff</source>
-        <translation>Coeff</translation>
-    </message>
-    <message>
-        <source>Notiz</source>
-        <translation>Note</translation>
-    </message>
-    <message>
         <source>Auswahl</source>
         <translation>Selection</translation>
     </message>
     <message>
-        <source>Nr.</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Position</translation>
-    </message>
-    <message>
-        <source>Frequenz</source>
-        <translation>Frequency</translation>
-    </message>
-    <message>
         <source>Wirbelofrequenz</source>
         <translation>Wirbelo frequency</translation>
-    </message>
-    <message>
-        <source>Uhrzeit</source>
-        <translation>Time</translation>
-    </message>
-    <message>
-        <source>Stützzeit (ms)</source>
-        <translation>Support time (ms)</translation>
-    </message>
-    <message>
-        <source>Stützzeit-Links (ms)</source>
-        <translation>Support time left (ms)</translation>
-    </message>
-    <message>
-        <source>Stützzeit-Rechts (ms)</source>
-        <translation>Support time right (ms)</translation>
-    </message>
-    <message>
-        <source>Flugzeit (ms)</source>
-        <translation>Flight time (ms)</translation>
-    </message>
-    <message>
-        <source>Effizienz</source>
-        <translation>Efficiency</translation>
-    </message>
-    <message>
-        <source>Sprunghöhe (cm)</source>
-        <translation>Jump height (cm)</translation>
     </message>
     <message>
         <source>Keine Details </source>
@@ -615,58 +767,6 @@ Store it now?</translation>
     <message>
         <source>vorhanden.</source>
         <translation>available.</translation>
-    </message>
-    <message>
-        <source>Anzahl</source>
-        <translation>Count</translation>
-    </message>
-    <message>
-        <source>Stützzeit-links (ms)</source>
-        <translation>Support time left (ms)</translation>
-    </message>
-    <message>
-        <source>Stützzeit-rechts (ms)</source>
-        <translation>Support time right (ms)</translation>
-    </message>
-    <message>
-        <source>Ø Stützzeit (ms)</source>
-        <translation>Ø Support time (ms)</translation>
-    </message>
-    <message>
-        <source>Ø Flugzeit (ms)</source>
-        <translation>Ø Flight time (ms)</translation>
-    </message>
-    <message>
-        <source>Ø Effizienz</source>
-        <translation>Ø Efficiency</translation>
-    </message>
-    <message>
-        <source>Ø Sprunghöhe (cm)</source>
-        <translation>Ø Jump height (cm)</translation>
-    </message>
-    <message>
-        <source>Ø Stützzeit-links (ms)</source>
-        <translation>Ø Support time left (ms)</translation>
-    </message>
-    <message>
-        <source>Ø Stützzeit-rechts (ms)</source>
-        <translation>Ø Support time right (ms)</translation>
-    </message>
-    <message>
-        <source>Ø Stützzeit-Links (ms)</source>
-        <translation>Ø Support time left (ms)</translation>
-    </message>
-    <message>
-        <source>Ø Stützzeit-Rechts (ms)</source>
-        <translation>Ø Support time right (ms)</translation>
-    </message>
-    <message>
-        <source>Flughöhe (cm)</source>
-        <translation>Flight height (cm)</translation>
-    </message>
-    <message>
-        <source>Notizen</source>
-        <translation>Notes</translation>
     </message>
     <message>
         <source>Name</source>
@@ -683,6 +783,53 @@ Store it now?</translation>
     <message>
         <source>GRUPPEN</source>
         <translation>GROUPS</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Exportordner</source>
+        <translation>Export folder</translation>
+    </message>
+    <message>
+        <source>Der Drucker kann nicht benutzt werden.</source>
+        <translation>The printer cannot be used.</translation>
+    </message>
+    <message>
+        <source>Grafikzeigen</source>
+        <translation>Show chart</translation>
+    </message>
+    <message>
+        <source>Daten zeigen</source>
+        <translation>Show data</translation>
+    </message>
+    <message>
+        <source>Chart drucken</source>
+        <translation>Print chart</translation>
+    </message>
+    <message>
+        <source>Grafiken</source>
+        <translation>Charts</translation>
+    </message>
+    <message>
+        <source>Rohdaten etc.</source>
+        <translation>Raw data etc.</translation>
+    </message>
+    <message>
+        <source>Zeige zeitlichen Ablauf...</source>
+        <translation>Show time course...</translation>
+    </message>
+    <message>
+        <source>Alle Zeiten</source>
+        <translation>All times</translation>
+    </message>
+    <message>
+        <source>Kanal1</source>
+        <translation>Channel1</translation>
+    </message>
+    <message>
+        <source>Kanal2</source>
+        <translation>Channel2</translation>
     </message>
 </context>
 <context>
@@ -766,6 +913,14 @@ Store it now?</translation>
     <message>
         <source>Gruppe ändern</source>
         <translation>Change group</translation>
+    </message>
+    <message>
+        <source>Die Gruppe &quot;%1&quot; wurde inzwischen an einem anderen Arbeitsplatz gelöscht. Ihre Änderung wurde nicht gespeichert.</source>
+        <translation>The group &quot;%1&quot; has meanwhile been deleted at another station. Your change was not stored.</translation>
+    </message>
+    <message>
+        <source>Die Gruppe wurde inzwischen an einem anderen Arbeitsplatz umbenannt und heißt jetzt &quot;%1&quot;. Ihre Änderung wurde nicht gespeichert. Ihre Eingabe wird noch einmal angezeigt; mit OK benennen Sie die Gruppe um.</source>
+        <translation>The group has meanwhile been renamed at another station and is now called &quot;%1&quot;. Your change was not stored. Your entry is shown once more; OK renames the group.</translation>
     </message>
 </context>
 <context>
@@ -872,10 +1027,78 @@ Store it now?</translation>
     </message>
 </context>
 <context>
+    <name>TVBO</name>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Hochsprung</source>
+        <translation>High jump</translation>
+    </message>
+    <message>
+        <source>Hintergrundbild</source>
+        <translation>Background picture</translation>
+    </message>
+    <message>
+        <source>Schriftart</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Hintergrundbild zuweisen</source>
+        <translation>Assign background picture</translation>
+    </message>
+    <message>
+        <source>zuweisen</source>
+        <translation>assign</translation>
+    </message>
+</context>
+<context>
+    <name>TVollbildNTG</name>
+    <message>
+        <source>Vollbild NTG</source>
+        <translation>Full screen NTG</translation>
+    </message>
+</context>
+<context>
+    <name>TVollbildschirm</name>
+    <message>
+        <source>Vollbild</source>
+        <translation>Full screen</translation>
+    </message>
+</context>
+<context>
     <name>UserSettingsStore</name>
     <message>
         <source>Die Benutzereinstellungen können nicht gespeichert werden: %1</source>
         <translation>The user settings cannot be saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WirbeloScreenTexts</name>
+    <message>
+        <source>Start in %1:%2 Sek.</source>
+        <translation>Start in %1:%2 sec.</translation>
+    </message>
+    <message>
+        <source>Zeit: %1:%2 Sek.</source>
+        <translation>Time: %1:%2 sec.</translation>
+    </message>
+    <message>
+        <source>%1 Wirbs</source>
+        <translation>%1 Wirbs</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 
 #include "reports/ReportInputBuilder.h"
 #include "reports/ui/ReportCommands.h"
+#include "settings/LanguageSwitcher.h"
 #include "settings/UserSettingsStore.h"
 #include "presentation/MeasurementListController.h"
 #include "storage/TDataModule1.h"
@@ -26,7 +27,8 @@ ReportInput TForm1::currentReportInput() const
     ReportRequest r;
     r.mode = m_settings.Modus;
     r.today = QDate::currentDate();
-    r.english = m_services.userStore && ReportInputBuilder::englishLanguage(m_services.userStore->readLanguage());
+    // The language the windows show (a choice made since applies at the next start).
+    r.english = m_services.languages && ReportInputBuilder::englishLanguage(m_services.languages->installedExtension());
     r.view = Bemerkung->currentWidget() == TabSheet1   ? ReportView::List
              : Bemerkung->currentWidget() == TabSheet3 ? ReportView::Frequency
                                                        : ReportView::None;

@@ -2,6 +2,8 @@
 
 #include "evaluation/NumberFormat.h"
 
+#include <QCoreApplication>
+
 namespace RawDataLists {
 
 QStringList recordColumns()
@@ -13,15 +15,15 @@ QStringList recordColumns()
 
 QStringList channelColumns(int channel)
 {
-    return {QStringLiteral("Start(Stuetz)"), QStringLiteral("Stop(Stuetz)"), QStringLiteral("Dauer"),
+    return {QStringLiteral("Start(Stuetz)"), QStringLiteral("Stop(Stuetz)"), QCoreApplication::translate("RawDataLists", "Dauer"),
             channel == 2 ? QStringLiteral("Tag(stuetz)") : QStringLiteral("Tag(Stuetz)"),
-            QStringLiteral("Start(Flug)"), QStringLiteral("Stop(Flug)"), QStringLiteral("Dauer"),
+            QStringLiteral("Start(Flug)"), QStringLiteral("Stop(Flug)"), QCoreApplication::translate("RawDataLists", "Dauer"),
             QStringLiteral("Tag(Flug)")};
 }
 
 QStringList allContactColumns()
 {
-    return {QStringLiteral("Start(Stuetz)"), QStringLiteral("Stop(Stuetz)"), QStringLiteral("Dauer"),
+    return {QStringLiteral("Start(Stuetz)"), QStringLiteral("Stop(Stuetz)"), QCoreApplication::translate("RawDataLists", "Dauer"),
             QStringLiteral("Chan"), QStringLiteral("Tag")};
 }
 
@@ -32,7 +34,7 @@ QStringList phaseColumns()
 
 QStringList sidewaysColumns()
 {
-    return {QStringLiteral("Nummer"), QStringLiteral("Start(Stuetz)"), QStringLiteral("Stop(Stuetz)")};
+    return {QCoreApplication::translate("RawDataLists", "Nummer"), QStringLiteral("Start(Stuetz)"), QStringLiteral("Stop(Stuetz)")};
 }
 
 quint32 overall(const _Timer &r)

@@ -12,11 +12,6 @@ using ReportMath::rnd;
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PrintDetailedWirbeloData", text);
-}
-
 // A step of 1, 2 or 5 times a power of ten giving at most about `ticks` steps.
 double niceStep(double range, int ticks)
 {
@@ -60,8 +55,9 @@ private:
     {
         c.setFont(fonts.body, false);
         c.TextOut(rnd(1.5 * X), rnd(0.5 * Y), in.heading.athleteLine());
-        const QString date = tr(" Datum :") + in.heading.locale.toString(in.heading.today, QLocale::ShortFormat)
-                             + tr(" Seite :") + QString::number(page);
+        const QString date = QCoreApplication::translate("PrintDetailedWirbeloData", " Datum :")
+                             + in.heading.locale.toString(in.heading.today, QLocale::ShortFormat)
+                             + QCoreApplication::translate("PrintDetailedWirbeloData", " Seite :") + QString::number(page);
         c.TextOut(c.pageWidth() - rnd(1.5 * X) - c.TextWidth(date), rnd(0.5 * Y), date);
         c.setFont(fonts.title, false);
         c.TextOut(rnd(3 * X), rnd(1 * Y), title);
@@ -105,9 +101,9 @@ private:
         c.LineTo(plot.left(), plot.bottom());
         c.LineTo(plot.right(), plot.bottom());
 
-        const QString xTitle = tr("Zeit in s");
+        const QString xTitle = QCoreApplication::translate("PrintDetailedWirbeloData", "Zeit in s");
         c.TextOut(plot.center().x() - c.TextWidth(xTitle) / 2, plot.bottom() + 3 * textH / 2, xTitle);
-        const QString yTitle = tr("Frequenz in Hz");
+        const QString yTitle = QCoreApplication::translate("PrintDetailedWirbeloData", "Frequenz in Hz");
         c.TextOut(area.left(), area.top() - textH / 2, yTitle);
 
         // The curve in blue, a few units wide so it reads on paper.

@@ -11,11 +11,6 @@ using ReportMath::rnd;
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PrintListview", text);
-}
-
 // The text of column k of a row: the caption, then the sub-items; a missing
 // sub-item prints empty.
 QString cellText(const ListRow &row, int k)
@@ -98,7 +93,9 @@ QString PrintListview(const ListTable &oListView, int ColCount, ReportSurface &M
 
         MyCanvas.setFont(fonts.body, false);
         MyCanvas.TextOut(l.edges[0], rnd(0.5 * l.yUnit), heading.athleteLine());
-        const QString datePage = tr(" Datum :") + date + tr(" Seite :") + QString::number(MyCanvas.pageNumber())
+        const QString datePage = QCoreApplication::translate("PrintListview", " Datum :") + date
+                                 + QCoreApplication::translate("PrintListview", " Seite :")
+                                 + QString::number(MyCanvas.pageNumber())
                                  + QStringLiteral(" / ") + QString::number(l.pageTotal);
         const int dateX = pw - rnd(1.5 * l.xUnit) - 2 * (MyCanvas.TextWidth(datePage) / 2);
         MyCanvas.TextOut(dateX, rnd(0.5 * l.yUnit), datePage);

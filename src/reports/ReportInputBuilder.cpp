@@ -8,6 +8,7 @@
 #include "reports/ReportFonts.h"
 #include "storage/DauerText.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <algorithm>
@@ -126,8 +127,9 @@ ReportInput ReportInputBuilder::build(const ReportRequest &request) const
             MeasurementState state;
             evaluator.ShowAuswertung(*current, mode, state);
             FrequencyDetails d;
-            d.caption = lists.dateTimeText(current->Datum) + QStringLiteral("   (Dauer: ")
-                        + DauerText::forRow(current->Reserve1, current->Countdown) + QLatin1Char(')');
+            d.caption = lists.dateTimeText(current->Datum)
+                        + QCoreApplication::translate("ReportInputBuilder", "   (Dauer: %1)")
+                              .arg(DauerText::forRow(current->Reserve1, current->Countdown));
             d.curve = WirbeloEvaluation::smoothedCurve(state.FrequencyPoints);
             d.countdown = state.Countdown;
             d.maxFrequency = state.MaxFrequenz;

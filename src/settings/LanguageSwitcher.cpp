@@ -150,6 +150,7 @@ bool LanguageSwitcher::switchTo(int localeNumber, QString *errorMessage)
 void LanguageSwitcher::install()
 {
     const Language language = chosen();
+    m_installedExtension = language.extension;
     const QString code = language.file.isEmpty() ? QStringLiteral("de") : codeOfFile(language.file);
 
     auto load = [this](const QString &file, const QString &folder) {

@@ -59,6 +59,10 @@ public:
     // after the application object exists and before the first window.
     void install();
 
+    // The extension of the language install() applied ("EXE" before and for
+    // German): what the running windows show, whatever was chosen since.
+    const QString &installedExtension() const { return m_installedExtension; }
+
     // The locale number of a language code ("en" -> 9); 0 when unknown.
     static int localeNumberOf(const QString &code);
     // The number in the three characters before the closing ")" of an item; 0 if none.
@@ -71,4 +75,5 @@ private:
     QString m_folder;
     QString m_qtFolder;
     std::vector<std::unique_ptr<QTranslator>> m_installed;
+    QString m_installedExtension = QStringLiteral("EXE");
 };

@@ -71,6 +71,8 @@ QStringList windowTexts(TForm1 &w)
     for (int c = 0; c < w.DBGrid1->columnCount(); ++c)
         texts << w.DBGrid1->horizontalHeaderItem(c)->text();
     for (QTreeWidget *list : w.findChildren<QTreeWidget *>()) {
+        if (list->window() != &w)
+            continue; // the raw data viewer and other windows of their own
         for (int c = 0; c < list->columnCount(); ++c) {
             if (list->columnWidth(c) > 0) // a column of width 0 is not seen
                 texts << list->headerItem()->text(c);

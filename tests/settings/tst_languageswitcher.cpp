@@ -138,6 +138,10 @@ void TestLanguageSwitcher::installEnglish()
         switcher.install();
         QCOMPARE(QCoreApplication::translate("TForm5", "Einstellungen"), QStringLiteral("Settings"));
         QCOMPARE(QCoreApplication::translate("LanguageSwitcher", "Deutsch"), QStringLiteral("English"));
+        // A new choice is stored, but the running program stays in English.
+        QVERIFY(switcher.switchTo(7));
+        QCOMPARE(switcher.installedExtension(), QStringLiteral("EN"));
+        QCOMPARE(QCoreApplication::translate("TForm5", "Einstellungen"), QStringLiteral("Settings"));
     }
     // Gone with the switcher.
     QCOMPARE(QCoreApplication::translate("TForm5", "Einstellungen"), QStringLiteral("Einstellungen"));
@@ -146,7 +150,9 @@ void TestLanguageSwitcher::installEnglish()
 void TestLanguageSwitcher::installGermanTranslatesQtButtons()
 {
     LanguageSwitcher switcher(m_user.get(), folderWith({"wirbelo_en.qm", "qtbase_de.qm"}));
+    QCOMPARE(switcher.installedExtension(), QStringLiteral("EXE"));
     switcher.install();
+    QCOMPARE(switcher.installedExtension(), QStringLiteral("EXE"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     QCOMPARE(QCoreApplication::translate("TForm5", "Einstellungen"), QStringLiteral("Einstellungen"));
 }

@@ -82,11 +82,11 @@ void TForm3::buildWidgets()
 {
     // The three old buttons sit below the page control, which covers them;
     // they run the same commands as the bars (the third none).
-    Grafikzeigen = new QPushButton(QStringLiteral("Grafikzeigen"), this);
-    Grafikzeigen->setObjectName(QStringLiteral("Grafikzeigen"));
-    Datenzeigen = new QPushButton(QStringLiteral("Daten zeigen"), this);
+    Grafikzeigen = new QPushButton(tr("Grafikzeigen"), this);
+    Grafikzeigen->setObjectName(tr("Grafikzeigen"));
+    Datenzeigen = new QPushButton(tr("Daten zeigen"), this);
     Datenzeigen->setObjectName(QStringLiteral("Datenzeigen"));
-    Chartdrucken = new QPushButton(QStringLiteral("Chart drucken"), this);
+    Chartdrucken = new QPushButton(tr("Chart drucken"), this);
     Chartdrucken->setObjectName(QStringLiteral("Chartdrucken"));
     int x = 8;
     for (QPushButton *b : {Grafikzeigen, Datenzeigen, Chartdrucken}) {
@@ -98,8 +98,8 @@ void TForm3::buildWidgets()
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->addTab(buildChartTab(), QStringLiteral("Grafiken"));
-    PageControl1->addTab(buildRawDataTab(), QStringLiteral("Rohdaten etc."));
+    PageControl1->addTab(buildChartTab(), tr("Grafiken"));
+    PageControl1->addTab(buildRawDataTab(), tr("Rohdaten etc."));
     ListView4 = reportList(QStringLiteral("ListView4"), RawDataLists::phaseColumns(), this);
     PageControl1->addTab(ListView4, QStringLiteral("TabSheet1"));
     ListView5 = reportList(QStringLiteral("ListView5"), RawDataLists::phaseColumns(), this);
@@ -126,7 +126,7 @@ QWidget *TForm3::buildChartTab()
     auto *layout = new QVBoxLayout(tab);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    TimelineBar = new ClickBar(QStringLiteral("Zeige zeitlichen Ablauf..."), tab);
+    TimelineBar = new ClickBar(tr("Zeige zeitlichen Ablauf..."), tab);
     TimelineBar->setObjectName(QStringLiteral("TimelineBar"));
     connect(TimelineBar, &ClickBar::clicked, this, [this] { GrafikzeigenClick(); });
     connect(TimelineBar, &ClickBar::doubleClicked, this, [this] { printChart(); });
@@ -190,7 +190,7 @@ QWidget *TForm3::buildRawDataTab()
     auto *layout = new QVBoxLayout(tab);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    RecordsBar = new ClickBar(QStringLiteral("Alle Zeiten"), tab);
+    RecordsBar = new ClickBar(tr("Alle Zeiten"), tab);
     RecordsBar->setObjectName(QStringLiteral("RecordsBar"));
     connect(RecordsBar, &ClickBar::clicked, this, [this] { InsertIntoListView(); });
     layout->addWidget(RecordsBar);
@@ -211,8 +211,8 @@ QWidget *TForm3::buildRawDataTab()
     for (QTreeWidget *l : {ListView2, ListView3})
         for (int c = 0; c < 8; ++c)
             l->setColumnWidth(c, 62);
-    lower->addWidget(captioned(QStringLiteral("Kanal1"), ListView2));
-    lower->addWidget(captioned(QStringLiteral("Kanal2"), ListView3));
+    lower->addWidget(captioned(tr("Kanal1"), ListView2));
+    lower->addWidget(captioned(tr("Kanal2"), ListView3));
     lower->addWidget(captioned(QStringLiteral("AllStuetz"), ListView8));
     split->addWidget(lower);
     split->setStretchFactor(0, 1);

@@ -11,7 +11,7 @@ TVollbildNTG::TVollbildNTG(VollbildDrawing &drawing, AppSettings &settings, QWid
     : FullScreenWindowBase(DesignSize, {}, parent), m_drawing(drawing), m_machine(settings)
 {
     setObjectName(QStringLiteral("VollbildNTG"));
-    setWindowTitle(QStringLiteral("Vollbild NTG"));
+    setWindowTitle(tr("Vollbild NTG"));
     PaintBox1->onPaint = [this](QPaintDevice &device) { PaintBox1Paint(device); };
 
     connect(&Timer1, &QTimer::timeout, this, [this] { m_machine.Timer1Timer(); });

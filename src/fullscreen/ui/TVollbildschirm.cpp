@@ -10,7 +10,7 @@ TVollbildschirm::TVollbildschirm(VollbildDrawing &drawing, const AppSettings &se
     : FullScreenWindowBase(DesignSize, Qt::WindowStaysOnTopHint, parent), m_drawing(drawing), m_machine(settings)
 {
     setObjectName(QStringLiteral("Vollbildschirm"));
-    setWindowTitle(QStringLiteral("Vollbild"));
+    setWindowTitle(tr("Vollbild"));
     PaintBox1->onPaint = [this](QPaintDevice &device) { PaintBox1Paint(device); };
     m_liveRefresh.setInterval(50);
 
