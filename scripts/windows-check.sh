@@ -64,13 +64,6 @@ done
 mkdir -p "$out/firebird"
 ln -sfn "$ibase" "$out/firebird/ibase.h"
 
-# --- Flags: a Windows Qt application built with MinGW ---------------------
-flags=(-std=c++20 -fsyntax-only
-  -DUNICODE -D_UNICODE -DWIN32 -DWIN64 -DMINGW_HAS_SECURE_API=1 -DQT_NEEDS_QMAIN
-  -DWINVER=0x0A00 -D_WIN32_WINNT=0x0A00
-  -I"$top/src" -I"$overlay" -isystem "$out/firebird" -isystem "$qt")
-for module in "$qt"/Qt*/; do flags+=(-isystem "${module%/}"); done
-
 # --- The sources, found anew on every run ---------------------------------
 escape() { sed -e 's/\$/$$/g' -e 's/ /$ /g' -e 's/:/$:/g' <<<"$1"; }
 sources=()
@@ -85,6 +78,22 @@ if [[ ${#sources[@]} -eq 0 ]]; then
   echo "windows-check: no sources under $top" >&2
   exit 1
 fi
+
+# Files moc generates in the native build ("Foo.moc", "moc_Foo.cpp") hold
+# only definitions; empty stand-ins keep the syntax check independent of it.
+stubs="$out/moc-stubs"
+mkdir -p "$stubs"
+(cd "$top" && grep -hoE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"/]*(\.moc|moc_[^"/]*\.cpp)"' "${sources[@]}" || true) |
+  sed -E 's/.*"([^"]*)".*/\1/' | sort -u | while IFS= read -r name; do
+    [[ -f "$stubs/$name" ]] || : >"$stubs/$name"
+  done
+
+# --- Flags: a Windows Qt application built with MinGW ---------------------
+flags=(-std=c++20 -fsyntax-only
+  -DUNICODE -D_UNICODE -DWIN32 -DWIN64 -DMINGW_HAS_SECURE_API=1 -DQT_NEEDS_QMAIN
+  -DWINVER=0x0A00 -D_WIN32_WINNT=0x0A00
+  -I"$top/src" -I"$overlay" -I"$stubs" -isystem "$out/firebird" -isystem "$qt")
+for module in "$qt"/Qt*/; do flags+=(-isystem "${module%/}"); done
 
 manifest="$out/build.ninja"
 {
