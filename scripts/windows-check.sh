@@ -94,6 +94,9 @@ flags=(-std=c++20 -fsyntax-only
   -DWINVER=0x0A00 -D_WIN32_WINNT=0x0A00
   -I"$top/src" -I"$overlay" -I"$stubs" -isystem "$out/firebird" -isystem "$qt")
 for module in "$qt"/Qt*/; do flags+=(-isystem "${module%/}"); done
+# Headers reached through Qt's own are not in the depfiles; a change of the
+# overlay changes the command line instead, which makes ninja compile again.
+flags+=(-DWIRBELO_WINDOWS_CHECK_CONFIG=$(cat "$overlay"/*/*.h | md5sum | cut -c1-12))
 
 manifest="$out/build.ninja"
 {
