@@ -141,6 +141,14 @@ Außerdem muss der Ordner in der Einstellung DatabaseAccess der Datei firebird.c
     sudo chown firebird:firebird %1
 The folder must also be allowed in the setting DatabaseAccess of the server&apos;s firebird.conf.</translation>
     </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; wurde nicht gefunden.
+
+Der Ort ist in app.ini unter [Datenbank] Pfad eingestellt. Ist das Laufwerk oder die Freigabe nicht verbunden, oder wurde die Datei verschoben? Es wird keine neue Datenbank angelegt.</source>
+        <translation>The database &quot;%1&quot; was not found.
+
+The location is set in app.ini under [Datenbank] Pfad. Is the drive or the share not connected, or has the file been moved? No new database is created.</translation>
+    </message>
 </context>
 <context>
     <name>DialogPrompts</name>
@@ -784,6 +792,10 @@ Store it now?</translation>
         <source>GRUPPEN</source>
         <translation>GROUPS</translation>
     </message>
+    <message>
+        <source>Die Datenbank &quot;%1&quot; kann nicht geöffnet werden.</source>
+        <translation>The database &quot;%1&quot; cannot be opened.</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -1024,6 +1036,10 @@ Store it now?</translation>
     <message>
         <source>„%1“ ist keine gültige ganze Zahl (Feld „%2“).</source>
         <translation>&quot;%1&quot; is not a valid whole number (field &quot;%2&quot;).</translation>
+    </message>
+    <message>
+        <source>„%1“ liegt nicht zwischen %2 und %3 (Feld „%4“).</source>
+        <translation>&quot;%1&quot; is not between %2 and %3 (field &quot;%4&quot;).</translation>
     </message>
 </context>
 <context>

@@ -260,6 +260,11 @@ void TestSettingsDialog::emptiedNumberFieldChangesNothing_data()
     QTest::newRow("middle field emptied") << "Edit6" << "" << "Übungszeit (Seitwärts)";
     QTest::newRow("last field pasted letters") << "HoppingZaehler" << "zehn" << "Abbruch nach";
     QTest::newRow("hidden debounce field") << "Edit3" << "" << "Entprellzeit";
+    // Values the setting may not take count the same (a zero exercise time,
+    // a hop count beyond the database column, a time-out beyond the timer).
+    QTest::newRow("exercise time 0") << "Edit2" << "0" << "zwischen 1 und 86400";
+    QTest::newRow("hop count too large") << "HoppingZaehler" << "40000" << "Abbruch nach";
+    QTest::newRow("time-out beyond the timer") << "Edit1" << "9999999" << "Zeit bis Abbruch";
 }
 
 void TestSettingsDialog::emptiedNumberFieldChangesNothing()

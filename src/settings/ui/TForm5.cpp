@@ -253,13 +253,13 @@ bool TForm5::eventFilter(QObject *watched, QEvent *event)
 QList<TForm5::NumberField> TForm5::numberFields() const
 {
     return {
-        {Edit2, &m_settings.Sekunden, tr("Übungszeit (Wirbelo)")},
-        {Edit3, &m_settings.Entprellzeit, tr("Entprellzeit")},
-        {Edit1, &m_settings.AbbruchT, tr("Zeit bis Abbruch")},
-        {Edit7, &m_settings.CMJPlaus, tr("Plausibiliätsgrenze in ms")},
-        {Edit6, &m_settings.SekundenSeit, tr("Übungszeit (Seitwärts)")},
-        {Countdown_Edit, &m_settings.CountDown, tr("Countdown (Wirbelo)")},
-        {HoppingZaehler, &m_settings.HoppingCount, tr("Abbruch nach")},
+        {Edit2, &m_settings.Sekunden, tr("Übungszeit (Wirbelo)"), SettingRanges::Sekunden},
+        {Edit3, &m_settings.Entprellzeit, tr("Entprellzeit"), SettingRanges::Entprellzeit},
+        {Edit1, &m_settings.AbbruchT, tr("Zeit bis Abbruch"), SettingRanges::AbbruchT},
+        {Edit7, &m_settings.CMJPlaus, tr("Plausibiliätsgrenze in ms"), SettingRanges::CMJPlaus},
+        {Edit6, &m_settings.SekundenSeit, tr("Übungszeit (Seitwärts)"), SettingRanges::SekundenSeit},
+        {Countdown_Edit, &m_settings.CountDown, tr("Countdown (Wirbelo)"), SettingRanges::CountDown},
+        {HoppingZaehler, &m_settings.HoppingCount, tr("Abbruch nach"), SettingRanges::HoppingCount},
     };
 }
 
@@ -276,11 +276,18 @@ bool TForm5::FormClose()
     for (const NumberField &f : fields) {
         bool ok = false;
         const int value = f.edit->text().toInt(&ok, 10);
-        if (!ok) {
+        if (!ok || !f.range.contains(value)) {
             // Nothing is applied: a half-changed set of settings helps nobody.
             if (f.edit == Edit3)
                 Entprellzeit->show();
-            message(tr("„%1“ ist keine gültige ganze Zahl (Feld „%2“).").arg(f.edit->text(), f.name));
+            if (!ok)
+                message(tr("„%1“ ist keine gültige ganze Zahl (Feld „%2“).").arg(f.edit->text(), f.name));
+            else
+                message(tr("„%1“ liegt nicht zwischen %2 und %3 (Feld „%4“).")
+                            .arg(f.edit->text())
+                            .arg(f.range.min)
+                            .arg(f.range.max)
+                            .arg(f.name));
             f.edit->setFocus();
             f.edit->selectAll();
             return false;

@@ -6,11 +6,13 @@
 // stable "COM<n>" each); the language list switches the language for the
 // next start.
 //
-// A number field that is empty or not a whole number stops the close before
-// anything is applied: the message names the field, the field gets the focus
-// and the dialog stays open, so the settings never end up half changed.
+// A number field that is empty, not a whole number or outside the values its
+// setting may take stops the close before anything is applied: the message
+// names the field, the field gets the focus and the dialog stays open, so the
+// settings never end up half changed.
 
 #include "device/EnumComPorts.h"
+#include "settings/SettingRanges.h"
 
 #include <QDialog>
 #include <QList>
@@ -65,6 +67,7 @@ private:
         QLineEdit *edit;
         int *setting;
         QString name;
+        SettingRange range;
     };
 
     void buildWidgets();
