@@ -67,6 +67,8 @@ private:
     // The stop common to modes 2 to 6: timers off, stop command, port closed, idle caption.
     void endRun();
 
+    // Ends the pass: the receive queue is dropped and a running measurement stops.
+    void abortPass();
     void handleRecord(const _Timer &record);
     void handleEvent(const _Timer &record);
     void handleTick();

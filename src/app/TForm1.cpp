@@ -274,8 +274,7 @@ void TForm1::offerRecoveredMeasurements()
                 m_recovery->discard(path);
             }
         } catch (const std::exception &e) {
-            const auto *db = dynamic_cast<const DatabaseError *>(&e);
-            QMessageBox::critical(this, windowTitle(), db ? db->message() : QString::fromLocal8Bit(e.what()));
+            QMessageBox::critical(this, windowTitle(), DatabaseError::textOf(e));
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "evaluation/MeasurementLists.h"
 
+#include "acquisition/TimeText.h"
 #include "evaluation/Evaluator.h"
 #include "evaluation/JumpMath.h"
 #include "evaluation/NumberFormat.h"
@@ -57,7 +58,7 @@ ListRow MeasurementLists::wirbeloRow(const StoredMeasurement &row, const Measure
     const long long t = (static_cast<long long>(row.Reserve1) - 10LL * C) / 10; // trunc
     ListRow r;
     r.caption = dateTimeText(row.Datum);
-    r.subItems << NumberFormat::twoDigits(t / 60) + QLatin1Char(':') + NumberFormat::twoDigits(t % 60)
+    r.subItems << TimeText::minutesSeconds(t)
                << F(s.MaxFrequenz, 4, 2, m_locale) << F(s.MittelFrequenz, 4, 2, m_locale)
                << F(s.KonLi * 1000, 3, 0, m_locale) << F(s.KonRe * 1000, 3, 0, m_locale)
                << F(s.HubLi * 1000, 3, 0, m_locale) << F(s.HubRe * 1000, 3, 0, m_locale)

@@ -133,13 +133,10 @@ void MeasurementSession::InsertDataIntoTable()
         m_settings.Modus = mode;
         if (outcome.stored)
             emit stored(outcome.id);
-    } catch (const DatabaseError &e) {
-        m_settings.Modus = mode;
-        emit failed(e.message());
-        if (m_prompts)
-            m_prompts->showError(e.message());
     } catch (const std::exception &e) {
-        const QString reason = QString::fromLocal8Bit(e.what());
+        if (dynamic_cast<const DatabaseError *>(&e))
+            m_settings.Modus = mode;
+        const QString reason = DatabaseError::textOf(e);
         emit failed(reason);
         if (m_prompts)
             m_prompts->showError(reason);

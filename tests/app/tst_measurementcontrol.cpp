@@ -18,7 +18,8 @@ public:
     bool isOpen() const override { return m_open; }
     void rxFlush() override {}
     void txFlush() override {}
-    void sendCommand(char a, char b) override { commands << QString(QChar(a)) + QChar(b); }
+    void sendStart() override { commands << QStringLiteral("S0"); }
+    void sendStop() override { commands << QStringLiteral("Q0"); }
     void readFrames(const std::function<bool()> &keepGoing,
                     const std::function<void(const _Timer &)> &onRecord) override
     {
