@@ -43,11 +43,7 @@ const MeasurementState &MeasurementSession::state() const
 
 void MeasurementSession::toggle()
 {
-    const bool wasRunning = isRunning();
     m_control.SpeedButton1Click();
-    // Announced once the whole start sequence has run (state reset, device started).
-    if (!wasRunning && isRunning())
-        emit started(mode());
 }
 
 // ---------------------------------------------------------------- measurement control
@@ -66,10 +62,13 @@ void MeasurementSession::showMessage(const QString &text)
 
 void MeasurementSession::setStartButtonRunning(bool running)
 {
-    if (running)
+    // The moment the run begins or ends (the start button changes its caption).
+    if (running) {
         m_contactCount = -1;
-    else
+        emit started(mode());
+    } else {
         emit stopped();
+    }
 }
 
 void MeasurementSession::setTimeText(const QString &text)

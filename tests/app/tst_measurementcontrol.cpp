@@ -4,6 +4,7 @@
 #include "acquisition/Decoder.h"
 #include "acquisition/MeasurementControl.h"
 #include "acquisition/MeasurementControlLiveDecoder.h"
+#include "RecordScript.h"
 
 #include <QtTest>
 
@@ -67,22 +68,13 @@ public:
 
 _Timer tick()
 {
-    _Timer r;
-    r.Int_ = TimerRecord::TickKind;
-    return r;
+    return RecordScript::tick();
 }
 
 // An event record as the frame reader hands it on (Port reduced).
 _Timer record(double seconds, int channel, uint8_t port)
 {
-    const int ticks = int(seconds * TimerRecord::TicksPerSecond);
-    _Timer r;
-    r.TimerL = uint8_t(ticks % 65535 & 0xFF);
-    r.TimerH = uint8_t((ticks % 65535) >> 8);
-    r.Ueber = uint16_t(ticks / 65535);
-    r.Int_ = uint8_t(channel);
-    r.Port = port;
-    return r;
+    return RecordScript::make(RecordScript::ticksOf(seconds), uint8_t(channel), port);
 }
 
 struct Bench {
