@@ -8,6 +8,8 @@
 #include "app/AveragesListView.h"
 #include "app/SoundSignals.h"
 #include "device/TCOM.h"
+#include "presentation/ListStore.h"
+#include "storage/RecoveryStore.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -123,6 +125,24 @@ void answerNextInput(QObject *owner, const QString &text)
     poll->start();
 }
 
+// Clicks a button of the next message box that opens (a box that asks which
+// button was clicked, not for its result code).
+void clickInNextMessageBox(QObject *owner, QMessageBox::StandardButton button, QString *textSeen)
+{
+    auto *poll = new QTimer(owner);
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, button, textSeen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->button(button))
+            return;
+        *textSeen = box->text();
+        poll->stop();
+        poll->deleteLater();
+        box->button(button)->click();
+    });
+    poll->start();
+}
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -147,6 +167,9 @@ private slots:
     void athleteGridShowsWholeBirthDates();
     void storedRowsAreNotEvaluatedIntoARunningMeasurement();
     void aQueryThatCannotBeOpenedEndsTheProgram();
+    void singleJumpStopsAtTheLanding();
+    void deleteKeyInAListDeletesItsSelectedMeasurement();
+    void recoveredMeasurementIsOfferedAtStartUp();
 };
 
 void TestMainWindow::initTestCase()
@@ -660,6 +683,106 @@ void TestMainWindow::aQueryThatCannotBeOpenedEndsTheProgram()
     QVERIFY(!window.dataAvailable());
     QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(2); });
     QCOMPARE(QCoreApplication::exec(), 1);
+}
+
+void TestMainWindow::singleJumpStopsAtTheLanding()
+{
+    // "EinzelMessung": the run ends at the landing of the first jump, long
+    // before the quiet time, and stores a single jump.
+    AppTestBench bench(2, [](AppSettings &s) {
+        s.EinzelMessung = true;
+        s.AbbruchT = 30;
+    });
+    QVERIFY(bench.valid());
+    const AthleteScript script = jumps(4);
+    bench.setScript(script);
+    bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
+    TForm1 &w = *bench.window;
+    QElapsedTimer clock;
+    clock.start();
+    bench.pressEnter();
+    QVERIFY(bench.waitUntilIdle(20000));
+    QVERIFY(clock.elapsed() < 10000);
+    const QList<StoredUnit> units = bench.units();
+    QCOMPARE(units.size(), 1);
+    QCOMPARE(units[0].nummer, 2);
+    QVERIFY(units[0].datenfeld.size() < AppTestBench::expectedRecords(script).size());
+    QCOMPARE(units[0].datenfeld, AppTestBench::expectedRecords(script).left(units[0].datenfeld.size()));
+    QCOMPARE(w.ListView2->topLevelItemCount(), 1);
+    QCOMPARE(w.ListView2->topLevelItem(0)->text(6).trimmed(), QStringLiteral("500"));
+}
+
+void TestMainWindow::deleteKeyInAListDeletesItsSelectedMeasurement()
+{
+    AppTestBench bench(5);
+    QVERIFY(bench.valid());
+    bench.setScript(cmj());
+    bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
+    TForm1 &w = *bench.window;
+    for (int run = 0; run < 2; ++run) {
+        bench.pressEnter();
+        QVERIFY(bench.waitUntilIdle());
+    }
+    QCOMPARE(bench.units().size(), 2);
+    QTRY_COMPARE(w.CMJListView->topLevelItemCount(), 2);
+
+    // Nothing selected: nothing is asked, nothing deleted.
+    w.CMJListView->clearSelection();
+    w.CMJListView->setFocus();
+    QTest::keyClick(w.CMJListView, Qt::Key_Delete);
+    QCOMPARE(bench.units().size(), 2);
+
+    // The selected row's measurement, after the confirmation.
+    const QString id = QString::number(w.listStore().idAt(ListKind::Cmj, 1));
+    w.CMJListView->setCurrentItem(w.CMJListView->topLevelItem(1));
+    QString question;
+    bench.answerNextMessageBox(QMessageBox::Ok, &question);
+    QTest::keyClick(w.CMJListView, Qt::Key_Delete);
+    QCOMPARE(question, QStringLiteral("Diesen Datensatz wirklich löschen ?"));
+    QCOMPARE(bench.units().size(), 1);
+    QCOMPARE(w.CMJListView->topLevelItemCount(), 1);
+    QVERIFY(w.CMJListView->topLevelItem(0)->text(6) != id);
+}
+
+void TestMainWindow::recoveredMeasurementIsOfferedAtStartUp()
+{
+    // A measurement kept in a recovery file is offered at the next start;
+    // "Yes" stores it and shows it in the list.
+    AppTestBench bench(5);
+    QVERIFY(bench.valid());
+    const long long athlete = bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
+    bench.window.reset();
+
+    PendingMeasurement kept;
+    kept.refId = athlete;
+    kept.nummer = 5;
+    kept.datum = QDateTime(QDate(2026, 12, 1), QTime(9, 30));
+    kept.reserve1 = 20;
+    kept.datenfeld = AppTestBench::expectedRecords(cmj());
+    const RecoveryStore recovery(bench.dataDirectory());
+    const QString file = recovery.keep(kept);
+    QVERIFY(QFile::exists(file));
+
+    TForm1Services services;
+    services.settings = &bench.settings;
+    services.ini = bench.ini.get();
+    services.dataDirectory = DataDirectory(bench.dataDirectory());
+    services.data = bench.data.get();
+    services.state = &bench.state;
+    services.ports = bench.portMap.get();
+    services.programFolder = QCoreApplication::applicationDirPath();
+    TForm1 window(services);
+    QString offer;
+    clickInNextMessageBox(&window, QMessageBox::Yes, &offer);
+    window.show();
+    QVERIFY(offer.contains(QDir::toNativeSeparators(file)));
+    const QList<StoredUnit> units = bench.units();
+    QCOMPARE(units.size(), 1);
+    QCOMPARE(units[0].nummer, 5);
+    QCOMPARE(units[0].datenfeld, kept.datenfeld);
+    QVERIFY(recovery.pending().isEmpty());
+    QCOMPARE(window.CMJListView->topLevelItemCount(), 1);
+    QCOMPARE(window.CMJListView->topLevelItem(0)->text(3), QStringLiteral("412.00"));
 }
 
 QTEST_MAIN(TestMainWindow)
