@@ -34,7 +34,6 @@ public:
     bool isRunning() const { return m_running; }
     int TickCount() const { return m_tickCount; }
     int ElapsedTenths() const { return m_elapsedTenths; }
-    bool CountdownBeepDone() const { return m_countdownBeepDone; }
     // Millisecond counter at the last mode-1 start (read by the full-screen display).
     qint64 startTimeMs() const { return m_startTimeMs; }
 

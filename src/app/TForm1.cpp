@@ -72,7 +72,6 @@ void TForm1::FormCreate()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
-    m_profileDirectory = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
     m_actions.create(this);
     m_store = std::make_unique<ListStore>();
     buildWidgets();

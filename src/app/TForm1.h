@@ -224,8 +224,6 @@ private:
     DialogPrompts m_prompts;
     std::unique_ptr<AthleteCommands> m_athleteCommands; // destroyed before the controller it uses
     SoundSignals *m_sounds = nullptr;
-    QStringList m_zeitprotokoll;
-    QString m_profileDirectory;
     bool m_formShown = false;
     bool m_dataAvailable = false;
     bool m_fillingGrid = false;

@@ -99,15 +99,6 @@ AthleteScript hopping(int contacts)
     return s;
 }
 
-QStringList rowTexts(QTreeWidget *list, int row)
-{
-    QStringList texts;
-    QTreeWidgetItem *item = list->topLevelItem(row);
-    for (int c = 0; c < list->columnCount(); ++c)
-        texts << item->text(c);
-    return texts;
-}
-
 // Answers the next text input box with the given text.
 void answerNextInput(QObject *owner, const QString &text)
 {
