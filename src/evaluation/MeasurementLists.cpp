@@ -36,6 +36,11 @@ QString longTimeFormat(const QLocale &locale)
 
 } // namespace
 
+MeasurementLists::MeasurementLists(const AppSettings &settings, const QLocale &locale)
+    : m_settings(settings), m_locale(locale), m_timeFormat(longTimeFormat(locale))
+{
+}
+
 QString MeasurementLists::dateText(const QDateTime &d) const
 {
     return m_locale.toString(d.date(), QLocale::ShortFormat);
@@ -43,7 +48,7 @@ QString MeasurementLists::dateText(const QDateTime &d) const
 
 QString MeasurementLists::timeText(const QDateTime &d) const
 {
-    return m_locale.toString(d.time(), longTimeFormat(m_locale));
+    return m_locale.toString(d.time(), m_timeFormat);
 }
 
 QString MeasurementLists::dateTimeText(const QDateTime &d) const

@@ -31,8 +31,7 @@ struct ListBuildResult {
 
 class MeasurementLists {
 public:
-    MeasurementLists(const AppSettings &settings, const QLocale &locale)
-        : m_settings(settings), m_locale(locale) {}
+    MeasurementLists(const AppSettings &settings, const QLocale &locale);
 
     // Wirbelo list (rows with Nummer 1). The last row stays current.
     ListBuildResult wirbeloList(const std::vector<StoredMeasurement> &rows, Mode currentMode) const;
@@ -60,6 +59,7 @@ public:
 private:
     const AppSettings &m_settings;
     QLocale m_locale;
+    QString m_timeFormat; // the long time format without a time-zone name, worked out once
 };
 
 // The three means of sideways jumping in milliseconds.

@@ -230,6 +230,13 @@ FieldValue DataCursor::valueAt(int row, const QString &field) const
     return FieldValue(m_rows.at(row).at(i));
 }
 
+FieldValue DataCursor::valueAt(int row, int column) const
+{
+    if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_rows.at(row).size())
+        return FieldValue();
+    return FieldValue(m_rows.at(row).at(column));
+}
+
 void DataCursor::setCalcValue(int row, const QString &field, const QVariant &value)
 {
     const int i = requireField(field);
