@@ -90,7 +90,6 @@ void MeasurementControl::stopMeasurement()
 
 void MeasurementControl::startWirbelo()
 {
-    m_view.showContactLabels();
     m_view.ClearQuery2();
     m_decoder.setCountdown(m_settings.CountDown);
     m_countdownBeepDone = false;
@@ -100,11 +99,8 @@ void MeasurementControl::startWirbelo()
     m_link.txFlush();
     m_running = true;
     m_view.setStartButtonRunning(true);
-    m_view.showContactLabels();
     m_elapsedTenths = 0;
-    m_view.showPanel(MeasurementControlView::Panel::Wirbelo);
     m_decoder.makeAllClear();
-    m_view.setAthleteGridEnabled(false);
     m_timer2.start(100);
     m_startTimeMs = QDateTime::currentMSecsSinceEpoch();
     m_link.sendStart();
@@ -112,31 +108,26 @@ void MeasurementControl::startWirbelo()
 
 void MeasurementControl::stopWirbelo()
 {
-    m_view.setAthleteGridEnabled(true);
     m_timer2.stop();
     m_view.playHBeep();
     m_link.sendStop();
     m_link.close();
     m_running = false;
     m_view.setStartButtonRunning(false);
-    m_view.showContactLabels();
     m_view.setTimeText(QStringLiteral("00:00"));
     // A measurement stopped during the countdown is not stored.
     if (10 * m_decoder.countdown() < m_elapsedTenths)
         store();
     m_view.setTimeRed(false);
     m_view.selectFirstWirbeloRow();
-    m_view.setWirbeloPagesEnabled(true);
 }
 
 void MeasurementControl::startJumps()
 {
-    m_view.setAthleteGridEnabled(false);
     m_view.trace(QStringLiteral("Messung An"));
     m_view.ClearQuery2();
     m_countdownBeepDone = true;
     m_running = true;
-    m_view.showPanel(MeasurementControlView::Panel::NTG);
     m_decoder.makeAllClear();
     m_view.trace(QStringLiteral("Messung All Clear"));
     m_view.setStartButtonRunning(true);
@@ -154,20 +145,16 @@ void MeasurementControl::stopJumps()
     endRun();
     store();
     m_view.setTimeText(ConvertTime(0));
-    m_view.setAthleteGridEnabled(true);
 }
 
 void MeasurementControl::startSideways()
 {
     m_decoder.setFalscherStart(false);
-    m_view.setAthleteGridEnabled(false);
     m_view.trace(QStringLiteral("Messung An Seitlich"));
-    m_view.showPanel(MeasurementControlView::Panel::Seitlich);
     m_link.rxFlush();
     m_link.txFlush();
     m_running = true;
     m_view.setStartButtonRunning(true);
-    m_view.showContactLabels();
     m_view.ClearQuery2();
     m_decoder.makeAllClear();
     m_link.sendStart();
@@ -184,17 +171,14 @@ void MeasurementControl::stopSideways()
     else
         store();
     m_view.setTimeText(QStringLiteral("00:00"));
-    m_view.setAthleteGridEnabled(true);
 }
 
 void MeasurementControl::startCmj()
 {
-    m_view.setAthleteGridEnabled(false);
     m_view.trace(QStringLiteral("Messung An"));
     m_view.ClearQuery2();
     m_running = true;
     m_view.setStartButtonRunning(true);
-    m_view.showPanel(MeasurementControlView::Panel::CMJ);
     m_decoder.makeAllClear();
     m_link.rxFlush();
     m_link.txFlush();
@@ -212,7 +196,6 @@ void MeasurementControl::stopCmj()
     else if (m_decoder.cmjDone())
         store();
     m_view.setTimeText(QStringLiteral("00:00"));
-    m_view.setAthleteGridEnabled(true);
 }
 
 void MeasurementControl::endRun()

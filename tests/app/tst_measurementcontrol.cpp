@@ -53,10 +53,6 @@ public:
     void setTimeText(const QString &text) override { times << text + (red ? " red" : " green"); }
     void setTimeRed(bool r) override { red = r; }
     void setContactCount(int) override {}
-    void showContactLabels() override {}
-    void setAthleteGridEnabled(bool) override {}
-    void showPanel(Panel) override {}
-    void setWirbeloPagesEnabled(bool) override {}
     void selectFirstWirbeloRow() override {}
     void ClearQuery2() override {}
     void ShowMehrMessung() override {}
