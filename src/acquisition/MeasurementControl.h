@@ -2,7 +2,7 @@
 // Runs at most one measurement at a time in the selected mode: the start and
 // stop sequences of every mode, the 100 ms polling pass with its tick rules
 // and automatic ends, and the quiet-time end of the jump modes. Widget-free;
-// it talks to the window through MeasurementControlView.
+// it talks to the measurement session through MeasurementControlView.
 
 #include "acquisition/MeasurementControlDecoder.h"
 #include "acquisition/MeasurementControlLink.h"
