@@ -113,6 +113,33 @@ Your note was not stored. It is shown once more; OK overwrites the stored note.<
     </message>
 </context>
 <context>
+    <name>DataCursor</name>
+    <message>
+        <source>%1: Operation nicht möglich, die Abfrage ist geschlossen (%2).</source>
+        <translation>%1: operation not possible, the query is closed (%2).</translation>
+    </message>
+    <message>
+        <source>%1: Feld &apos;%2&apos; nicht gefunden.</source>
+        <translation>%1: field &apos;%2&apos; not found.</translation>
+    </message>
+    <message>
+        <source>%1: keine Änderungsanweisungen.</source>
+        <translation>%1: no update statements.</translation>
+    </message>
+    <message>
+        <source>%1: kein Datensatz zum Bearbeiten.</source>
+        <translation>%1: no record to edit.</translation>
+    </message>
+    <message>
+        <source>%1: Feld &apos;%2&apos; kann nur beim Bearbeiten gesetzt werden.</source>
+        <translation>%1: field &apos;%2&apos; can only be set while editing.</translation>
+    </message>
+    <message>
+        <source>%1: kein Datensatz zum Löschen.</source>
+        <translation>%1: no record to delete.</translation>
+    </message>
+</context>
+<context>
     <name>DataDirectory</name>
     <message>
         <source>Die Option %1 verlangt einen Ordner.</source>
