@@ -84,7 +84,7 @@ void run(benchmark::State &state, const StoredMeasurement &row, int mode, bool j
     const MeasurementLists lists(settings, locale);
     MeasurementState s;
     for (auto _ : state) {
-        evaluator.ShowAuswertung(row, mode, s);
+        evaluator.ShowAuswertung(row, modeOf(mode), s);
         switch (mode) {
         case 1:
             benchmark::DoNotOptimize(lists.wirbeloRow(row, s));
@@ -94,7 +94,7 @@ void run(benchmark::State &state, const StoredMeasurement &row, int mode, bool j
         case 6:
             benchmark::DoNotOptimize(lists.ntgRow(row, s, 1));
             if (jumpList) // the jump list and averages of the selected measurement
-                benchmark::DoNotOptimize(JumpList::build(s, mode, settings, locale));
+                benchmark::DoNotOptimize(JumpList::build(s, modeOf(mode), settings, locale));
             break;
         case 4:
             benchmark::DoNotOptimize(lists.sidewaysRow(row, s, 1));

@@ -8,7 +8,7 @@
 #include "settings/AppSettings.h"
 #include "storage/DatabaseConnectionSettings.h"
 #include "storage/DatabaseFile.h"
-#include "storage/MeasurementListController.h"
+#include "storage/StoredRows.h"
 #include "storage/MeasurementQueryText.h"
 #include "storage/MeasurementSaver.h"
 #include "storage/TDataModule1.h"
@@ -94,7 +94,7 @@ struct BenchDatabase {
         q2.Close();
         q2.SQL.setLines(MeasurementQueryText::listVariant(1, 1));
         q2.Open();
-        return MeasurementListController::allRows(q2);
+        return StoredRows::readAll(q2);
     }
 };
 
@@ -123,7 +123,7 @@ void BM_ReadAndBuildMeasurementList(benchmark::State &state)
     const MeasurementLists lists(db.settings, QLocale(QLocale::German, QLocale::Germany));
     for (auto _ : state) {
         const auto rows = db.readList();
-        ListBuildResult built = lists.ListView4(rows, 1);
+        ListBuildResult built = lists.wirbeloList(rows, Mode::Wirbelo);
         benchmark::DoNotOptimize(built.rows.data());
     }
     state.SetComplexityN(state.range(0));

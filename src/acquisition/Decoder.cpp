@@ -60,13 +60,13 @@ void Decoder::InsertNewData(const _Timer &r)
         return;
     MeasurementState &s = m_state;
     s.TimeLimit = m_context == Context::Live ? 10 * (m_settings.Sekunden + s.Countdown) : m_reserve1;
-    if (m_mode >= 2)
+    if (modeNumber(m_mode) >= 2)
         s.TimeLimit = 10000;
     s.AcceptedRecords.push_back(r);
 
-    if (m_mode == 5)
+    if (m_mode == Mode::Cmj)
         cmjFlightRule(r);
-    if (m_mode == 4)
+    if (m_mode == Mode::Sideways)
         sidewaysStartRules(r);
 
     if (r.Int_ == 1 || r.Int_ == 2) {
@@ -76,9 +76,9 @@ void Decoder::InsertNewData(const _Timer &r)
         channelStep(r, r.Int_, t);
     }
 
-    if (m_mode == 4)
+    if (m_mode == Mode::Sideways)
         m_view->contactLabel(s.Seitliches.Anzahl_Richtiger_Kontakte);
-    else if (m_mode == 1)
+    else if (m_mode == Mode::Wirbelo)
         m_view->contactLabel(s.KontaktAnzahl);
 }
 
@@ -158,7 +158,7 @@ void Decoder::channelStep(const _Timer &r, int k, double t)
             if (Q != 0) {
                 m_view->contactChartPoint(k, T - Q, true);
                 H.push_back(Hoch_{Q, T, T - Q, int32_t(r.Tot) - 1});
-                if (k == 2 || m_mode == 1) {
+                if (k == 2 || m_mode == Mode::Wirbelo) {
                     const double lastStart = K.empty() ? 0 : K.back().Start;
                     s.StepPeriods.push_back(Hoch_{double(k), T, T - lastStart, 0});
                 }
@@ -183,7 +183,7 @@ void Decoder::channelStep(const _Timer &r, int k, double t)
             m_view->contactChartPoint(k, T - P, false);
             P = 0;
         }
-        if (k == 1 && m_mode != 1)
+        if (k == 1 && m_mode != Mode::Wirbelo)
             s.ReleaseTime1 = t;
         F = true;
         if (otherFree && !s.Stuetzphasen.empty()) {
@@ -196,7 +196,7 @@ void Decoder::channelStep(const _Timer &r, int k, double t)
 
 void Decoder::MattePressed(double Zeit, int Matte, bool Zustand)
 {
-    if (m_mode != 4)
+    if (m_mode != Mode::Sideways)
         return;
     Seitliches_ &w = m_state.Seitliches;
     bool &mine = Matte == 1 ? w.Matte1_Pressed : w.Matte2_Pressed;

@@ -4,6 +4,7 @@
 // run through the same code; the context tells them apart.
 
 #include "acquisition/DecoderView.h"
+#include "acquisition/Mode.h"
 #include "acquisition/MeasurementState.h"
 #include "device/TimerRecord.h"
 #include "settings/AppSettings.h"
@@ -27,8 +28,8 @@ public:
     void setReplay(int reserve1);
     Context context() const { return m_context; }
 
-    int CurrentMode() const { return m_mode; }
-    void setCurrentMode(int mode) { m_mode = mode; }
+    Mode CurrentMode() const { return m_mode; }
+    void setCurrentMode(Mode mode) { m_mode = mode; }
 
     // The countdown in effect (seconds), one value shared by live and replay.
     int countdown() const { return m_state.Countdown; }
@@ -54,7 +55,7 @@ private:
     NullDecoderView m_nullView;
     Context m_context = Context::Live;
     int m_reserve1 = 0;
-    int m_mode = 1;
+    Mode m_mode = Mode::Wirbelo;
 };
 
 // Seconds as "mm:ss": Format("%2.2d:%2.2d", [s div 60, s mod 60]) with s the

@@ -3,15 +3,7 @@
 #include "acquisition/Decoder.h"
 
 #include <QDateTime>
-
-namespace {
-
-QString twoDigits(int n)
-{
-    return QString::asprintf("%02d", n);
-}
-
-} // namespace
+#include <algorithm>
 
 MeasurementControl::MeasurementControl(AppSettings &settings, MeasurementControlLink &link,
                                        MeasurementControlDecoder &decoder,
@@ -77,21 +69,21 @@ void MeasurementControl::startMeasurement()
     // Every measurement counts its own time, so "Reserve1" never carries the
     // passes of the measurement before it.
     m_elapsedTenths = 0;
-    switch (CurrentMode()) {
-    case 1: startWirbelo(); break;
-    case 4: startSideways(); break;
-    case 5: startCmj(); break;
-    default: startJumps(); break;
+    switch (modeRules(CurrentMode()).run) {
+    case RunKind::Wirbelo: startWirbelo(); break;
+    case RunKind::Sideways: startSideways(); break;
+    case RunKind::Cmj: startCmj(); break;
+    case RunKind::Jumps: startJumps(); break;
     }
 }
 
 void MeasurementControl::stopMeasurement()
 {
-    switch (CurrentMode()) {
-    case 1: stopWirbelo(); break;
-    case 4: stopSideways(); break;
-    case 5: stopCmj(); break;
-    default: stopJumps(); break;
+    switch (modeRules(CurrentMode()).run) {
+    case RunKind::Wirbelo: stopWirbelo(); break;
+    case RunKind::Sideways: stopSideways(); break;
+    case RunKind::Cmj: stopCmj(); break;
+    case RunKind::Jumps: stopJumps(); break;
     }
 }
 
@@ -252,8 +244,9 @@ void MeasurementControl::Timer2_HiTimer()
         return;
     try {
         ++m_elapsedTenths;
-        const int counted = CurrentMode() == 4 ? m_decoder.richtigeKontakte() : m_decoder.kontaktAnzahl();
-        m_view.setContactCount(twoDigits(counted));
+        const int counted = modeRules(CurrentMode()).countsCorrectContacts ? m_decoder.richtigeKontakte()
+                                                                            : m_decoder.kontaktAnzahl();
+        m_view.setContactCount(counted);
         if (m_settings.TonAn && !m_countdownBeepDone && m_tickCount + 3 == m_decoder.countdown()) {
             m_countdownBeepDone = true;
             m_view.playBeep();
@@ -281,27 +274,32 @@ void MeasurementControl::handleEvent(const _Timer &record)
 {
     m_decoder.insertLive(record);
     m_view.liveEventDecoded();
-    const int mode = CurrentMode();
-    if (mode == 2 || mode == 3 || mode == 6) {
-        if (!m_settings.EinzelMessung || mode == 6)
-            m_timer1.start(); // the full quiet time runs from this event
-        const int rows = m_view.InsertNewDataIntoListView();
-        if (m_running && m_settings.EinzelMessung && mode != 6 && m_decoder.supportPhaseCount() == 2) {
-            SpeedButton1Click();
-            m_view.singleJumpEnded();
-            return;
-        }
-        if (mode == 6 && m_settings.hoppingOptionOn() && rows - 4 >= m_settings.HoppingCount)
-            SpeedButton1Click();
+    const ModeRules &rules = modeRules(CurrentMode());
+    if (!rules.buildsJumpList)
+        return;
+    const bool hopping = rules.end == EndRule::QuietTimeOrTarget;
+    if (!m_settings.EinzelMessung || hopping)
+        m_timer1.start(); // the full quiet time runs from this event
+    const int rows = m_view.InsertNewDataIntoListView();
+    if (m_running && m_settings.EinzelMessung && !hopping && m_decoder.supportPhaseCount() == 2) {
+        SpeedButton1Click();
+        m_view.singleJumpEnded();
+        return;
     }
+    if (hopping && m_settings.hoppingOptionOn() && rows - 4 >= m_settings.HoppingCount)
+        SpeedButton1Click();
 }
 
 void MeasurementControl::handleTick()
 {
-    const int mode = CurrentMode();
+    const Mode mode = CurrentMode();
     const int c = m_decoder.countdown();
-    if (mode == 1) {
+    int elapsedSeconds = 0;
+    int countdownSeconds = 0;
+    if (mode == Mode::Wirbelo) {
         const int k = m_tickCount;
+        countdownSeconds = std::max(0, c - 1 - k);
+        elapsedSeconds = std::max(0, k - (c - 1));
         if (c - 1 > k) {
             m_view.setTimeRed(true);
             m_view.setTimeText(ConvertTime(c - 1 - k));
@@ -311,27 +309,30 @@ void MeasurementControl::handleTick()
         }
     }
 
-    if (mode == 4) {
+    if (mode == Mode::Sideways) {
         if (m_decoder.messungGestartet())
             ++m_tickCount;
     } else {
         ++m_tickCount;
         m_elapsedTenths = 10 * m_tickCount;
     }
+    if (mode != Mode::Wirbelo)
+        elapsedSeconds = m_tickCount;
+    m_view.tick(elapsedSeconds, countdownSeconds);
 
-    if (mode == 1 && m_tickCount == c + m_settings.Sekunden) {
+    if (mode == Mode::Wirbelo && m_tickCount == c + m_settings.Sekunden) {
         m_elapsedTenths = 10 * m_tickCount;
         m_view.wirbeloExerciseEnded();
         throw Abort{};
     }
-    if (mode == 4 && (m_tickCount == m_settings.SekundenSeit || m_decoder.falscherStart())) {
+    if (mode == Mode::Sideways && (m_tickCount == m_settings.SekundenSeit || m_decoder.falscherStart())) {
         m_elapsedTenths = 10 * m_tickCount;
         m_view.playHBeep();
         throw Abort{};
     }
-    if (mode == 5 && (m_decoder.cmjStartViolated() || m_decoder.cmjDone()))
+    if (mode == Mode::Cmj && (m_decoder.cmjStartViolated() || m_decoder.cmjDone()))
         throw Abort{};
-    if (mode == 4) {
+    if (mode == Mode::Sideways) {
         m_view.setTimeRed(false);
         m_view.setTimeText(ConvertTime(m_tickCount));
     }

@@ -7,6 +7,7 @@
 #include "acquisition/MeasurementControlDecoder.h"
 #include "acquisition/MeasurementControlLink.h"
 #include "acquisition/MeasurementControlView.h"
+#include "acquisition/Mode.h"
 #include "settings/AppSettings.h"
 
 #include <QObject>
@@ -20,7 +21,7 @@ public:
                        QObject *parent = nullptr);
 
     // The mode in force is the settings value "Modus" (CurrentMode).
-    int CurrentMode() const { return m_settings.Modus; }
+    Mode CurrentMode() const { return modeOf(m_settings.Modus); }
 
     // Start or stop; the start button, Enter, Timer1, the polling pass and the
     // full-screen windows all come here.

@@ -2,7 +2,7 @@
 
 void MeasurementControlLiveDecoder::makeAllClear()
 {
-    m_decoder.setCurrentMode(m_settings.Modus);
+    m_decoder.setCurrentMode(modeOf(m_settings.Modus));
     m_decoder.setLive();
     m_decoder.MakeAllClear();
 }
@@ -10,7 +10,7 @@ void MeasurementControlLiveDecoder::makeAllClear()
 void MeasurementControlLiveDecoder::insertLive(const _Timer &record)
 {
     // The mode may change while a measurement runs (menu); decode with the one in force.
-    m_decoder.setCurrentMode(m_settings.Modus);
+    m_decoder.setCurrentMode(modeOf(m_settings.Modus));
     m_decoder.setLive();
     m_decoder.InsertNewData(record);
 }

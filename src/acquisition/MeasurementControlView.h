@@ -1,6 +1,6 @@
 #pragma once
-// The screen and the stores as the measurement control sees them. The main
-// window implements this; tests implement it with a recorder.
+// The screen and the stores as the measurement control sees them. The
+// measurement session implements this; tests implement it with a recorder.
 
 #include <QString>
 
@@ -15,16 +15,15 @@ public:
     // Plain message box ("Startbedingungen sind nicht erfüllt !").
     virtual void showMessage(const QString &text) = 0;
 
-    // SpeedButton1: caption "Messung stoppen" and red font while running,
-    // "Messung starten" and green font while idle.
+    // The start button: "Messung stoppen" while running, "Messung starten" while idle.
     virtual void setStartButtonRunning(bool running) = 0;
-    // LMDLabel1.
+    // The time display: text and colour (red while counting down).
     virtual void setTimeText(const QString &text) = 0;
     virtual void setTimeRed(bool red) = 0;
-    // Label23 and its caption Label21.
-    virtual void setContactCount(const QString &text) = 0;
+    // The contact counter (shown with two digits) and its caption.
+    virtual void setContactCount(int count) = 0;
     virtual void showContactLabels() = 0;
-    // DBGrid1.
+    // The athlete list takes no input while a measurement runs.
     virtual void setAthleteGridEnabled(bool enabled) = 0;
     // Makes the mode's result panel visible; for the Wirbelo pages also
     // selects the first page and disables them while the measurement runs.
@@ -45,12 +44,14 @@ public:
     virtual void playBeep() = 0;
     virtual void playHBeep() = 0;
 
-    // Full-screen windows: the end of a mode-1 exercise, and the result of a
-    // single jump. Nothing to do when none is showing.
+    // The end of a mode-1 exercise, and the end of a single jump.
     virtual void wirbeloExerciseEnded() {}
     virtual void singleJumpEnded() {}
-    // A live event was decoded (full-screen windows follow the counts).
+    // A live event was decoded.
     virtual void liveEventDecoded() {}
+    // A device tick: seconds since the exercise start and the countdown left
+    // (0 once it has run out).
+    virtual void tick(int /*elapsedSeconds*/, int /*countdownSeconds*/) {}
 
     // Debugger trace lines of the measurement sequence.
     virtual void trace(const QString &) {}

@@ -6,12 +6,14 @@
 // A missing file or a machine without audio output leaves that signal
 // silent; the program runs on without it.
 
+#include "presentation/SignalSounds.h"
+
 #include <QObject>
 #include <QString>
 
 class QSoundEffect;
 
-class SoundSignals : public QObject {
+class SoundSignals : public QObject, public SignalSounds {
     Q_OBJECT
 public:
     explicit SoundSignals(QObject *parent = nullptr);
@@ -21,11 +23,11 @@ public:
     bool beepLoaded() const { return m_beepFound; }
     bool hBeepLoaded() const { return m_hBeepFound; }
 
-    void setEnabled(bool on) { m_enabled = on; }
+    void setEnabled(bool on) override { m_enabled = on; }
     bool enabled() const { return m_enabled; }
 
-    void playBeep();
-    void playHBeep();
+    void playBeep() override;
+    void playHBeep() override;
 
     // Number of signals requested while enabled (played or not); lets the
     // window tests check the signal rules on machines without audio.

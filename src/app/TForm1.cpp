@@ -1,13 +1,13 @@
 #include "app/TForm1.h"
 
-#include "acquisition/Decoder.h"
 #include "acquisition/MeasurementControl.h"
-#include "acquisition/MeasurementControlLiveDecoder.h"
 #include "acquisition/MeasurementControlPort.h"
 #include "app/AveragesListView.h"
 #include "app/FrequencyChart.h"
 #include "app/ListViewSetup.h"
 #include "app/MatIndicator.h"
+#include "app/MessageBoxPrompts.h"
+#include "presentation/MeasurementSession.h"
 #include "app/SoundSignals.h"
 #include "device/TCOM.h"
 #include "evaluation/JumpList.h"
@@ -16,7 +16,9 @@
 #include "settings/UserSettingsStore.h"
 #include "storage/DatabaseError.h"
 #include "storage/DatabaseFile.h"
-#include "storage/MeasurementListController.h"
+#include "presentation/ListStore.h"
+#include "presentation/MeasurementListController.h"
+#include "presentation/ModeTable.h"
 #include "storage/MeasurementSaver.h"
 #include "storage/RecoveryStore.h"
 #include "storage/TDataModule1.h"
@@ -72,35 +74,44 @@ void TForm1::FormCreate()
 
     m_profileDirectory = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
     m_actions.create(this);
+    m_store = std::make_unique<ListStore>();
     buildWidgets();
+    connect(m_store.get(), &ListStore::tableChanged, this, [this](ListKind kind) { drawList(kind); });
+    connect(m_store.get(), &ListStore::selectionChanged, this,
+            [this](ListKind kind, int row) { drawSelection(kind, row); });
 
     m_port = std::make_unique<TCOM>(m_services.ports);
     m_link = std::make_unique<MeasurementControlPort>(*m_port);
-    m_decoder = std::make_unique<Decoder>(*m_services.state, m_settings, this);
-    m_liveDecoder = std::make_unique<MeasurementControlLiveDecoder>(*m_decoder, m_settings);
-    m_control = std::make_unique<MeasurementControl>(m_settings, *m_link, *m_liveDecoder, *this, this);
+    m_session = std::make_unique<MeasurementSession>(m_settings, *m_services.state, *m_link, *m_store);
+    m_sessionPrompts = std::make_unique<MessageBoxPrompts>(this);
+    m_session->setPrompts(m_sessionPrompts.get());
     m_sounds = new SoundSignals(this);
+    m_session->setSounds(m_sounds);
+    connectSession();
+    CreateVollBildData();
     openFolder = [](const QString &folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
 
     if (m_services.data) {
         m_listController = std::make_unique<MeasurementListController>(*m_services.data, m_settings,
-                                                                       *m_services.state, *this);
+                                                                       *m_services.state, *m_store, *this);
         m_recovery = std::make_unique<RecoveryStore>(m_services.dataDirectory.path());
         m_saver = std::make_unique<MeasurementSaver>(*m_services.data, *m_recovery, m_settings);
-        m_saver->setReloadList([this] { Query1AfterScroll(); });
+        m_saver->setReloadList([this] { m_listController->Query1AfterScroll(); });
+        m_session->setStorage(m_listController.get(), m_saver.get());
 
         const AthleteCommandsWidgets widgets{this, ComboBox1, ListView4, ListView2, ListView5, CMJListView};
         m_athleteCommands = std::make_unique<AthleteCommands>(*m_services.data, *m_listController, widgets, m_prompts);
         m_athleteCommands->setOnAthleteListChanged([this] { fillAthleteGrid(); });
     }
 
-    setStartButtonRunning(false);
+    showRunning(false);
     // Nothing can be measured before the database is open and an athlete is current.
     SpeedButton1->setEnabled(false);
     for (QWidget *w : {static_cast<QWidget *>(Bemerkung), static_cast<QWidget *>(NTG),
                        static_cast<QWidget *>(Seitlich), static_cast<QWidget *>(CMJ)})
         w->hide();
     connectActions();
+    connectDiagnostics();
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
 }
@@ -131,6 +142,7 @@ void TForm1::connectActions()
     connect(DBGrid1, &QTableWidget::itemSelectionChanged, this, [this] { DBGrid1RowChanged(); });
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connectAthleteCommands();
+    connectReports();
 }
 
 void TForm1::connectAthleteCommands()
@@ -176,7 +188,8 @@ void TForm1::FormShow()
         m_settings = m_services.ini->read();
     if (m_services.userStore)
         m_services.userStore->read();
-    m_control->applyAbbruchT();
+    LoadVollBildData();
+    control().applyAbbruchT();
     m_sounds->setEnabled(m_settings.TonAn);
 
     Bemerkung->setCurrentWidget(TabSheet1);
@@ -279,8 +292,9 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 void TForm1::FormClose()
 {
-    if (m_control->isRunning())
-        m_control->SpeedButton1Click();
+    closeFullScreenWindows();
+    if (m_session->isRunning())
+        m_session->toggle();
     if (m_services.ini) {
         QString message;
         if (!m_services.ini->write(m_settings, &message))
@@ -292,7 +306,7 @@ void TForm1::FormClose()
 void TForm1::FormDestroy()
 {
     qApp->removeEventFilter(this);
-    m_control.reset();
+    m_session.reset();
     m_link.reset();
     m_port.reset(); // closes the port when it is open
 }
@@ -311,18 +325,13 @@ void TForm1::SwitchModus(int Stat)
     if (m_dataAvailable && m_services.data->Query1.Active() && !m_services.data->Query1.IsEmpty())
         athleteId = m_services.data->Query1.FieldByName(QStringLiteral("ID")).AsInteger();
 
-    for (int mode : {1, 2, 4, 5, 6})
-        m_actions.modeAction(mode)->setChecked(mode == Stat);
-
-    switch (Stat) {
-    case 1: setWindowTitle(QStringLiteral("Wirbelo")); break;
-    case 2:
-    case 3: setWindowTitle(QStringLiteral("NTG")); break;
-    case 4: setWindowTitle(tr("Seitwärts springen")); break;
-    case 5: setWindowTitle(QStringLiteral("CMJ")); break;
-    case 6: setWindowTitle(QStringLiteral("Hopping")); break;
-    default: break;
+    const Mode mode = modeOf(Stat);
+    for (const ModeRow *row = ModeTable::begin(); row != ModeTable::end(); ++row) {
+        if (row->hasMenuCommand)
+            m_actions.modeAction(modeNumber(row->mode))->setChecked(row->mode == mode);
     }
+    if (knownMode(Stat))
+        setWindowTitle(ModeTable::windowTitle(mode));
     m_settings.Modus = Stat;
 
     if (m_dataAvailable && m_services.data->Query1.Active()) {
@@ -338,7 +347,8 @@ void TForm1::SwitchModus(int Stat)
 
 void TForm1::updateModeCommands()
 {
-    const bool fullScreenMode = m_actions.Wirbelo->isChecked() || m_actions.NTGe->isChecked();
+    const std::optional<Mode> mode = knownMode(m_settings.Modus);
+    const bool fullScreenMode = mode && ModeTable::row(*mode).offersFullScreen;
     m_actions.VollBildAn->setEnabled(fullScreenMode);
     m_actions.VollbildOptionen->setEnabled(fullScreenMode);
 }
@@ -375,6 +385,7 @@ bool TForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift)
     if (key == Qt::Key_F11 && ctrl) {
         ListView4->setColumnWidth(9, 100);
         ListView4->setColumnWidth(10, 100);
+        rememberShownWidths(ListKind::Wirbelo);
         used = true;
     }
     if (key == Qt::Key_F10 && ctrl) {

@@ -4,14 +4,14 @@
 // wires them to the measurement control, the decoder, the evaluation lists
 // and the data module; the logic lives in those.
 
-#include "acquisition/DecoderView.h"
-#include "acquisition/MeasurementControlView.h"
 #include "app/MainActions.h"
 #include "evaluation/ListRow.h"
 #include "evaluation/StoredMeasurement.h"
+#include "evaluation/Zeitprotokoll.h"
 #include "settings/AppSettings.h"
 #include "settings/DataDirectory.h"
-#include "storage/MeasurementListsObserver.h"
+#include "presentation/ListKind.h"
+#include "presentation/MeasurementListsObserver.h"
 #include "storage/ui/DialogPrompts.h"
 
 #include <QMainWindow>
@@ -23,16 +23,17 @@
 class AppIniStore;
 class AthleteCommands;
 class AveragesListView;
-class Decoder;
 class FrequencyChart;
 class MatIndicator;
 class MeasurementControl;
 class MeasurementControlLink;
-class MeasurementControlLiveDecoder;
-class MeasurementLists;
+class MeasurementSession;
+class MessageBoxPrompts;
+class ListStore;
 class MeasurementListController;
 class MeasurementSaver;
 class RecoveryStore;
+class ReportCommands;
 class UserSettingsStore;
 class PortMap;
 class QChartView;
@@ -47,9 +48,15 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class SoundSignals;
+class FullScreenParts;
+class FullScreenResources;
 class TCOM;
+class TVBO;
+class TVollbildNTG;
+class TVollbildschirm;
 class TDataModule1;
 struct MeasurementState;
+struct ReportInput;
 
 // What main() hands to the window.
 struct TForm1Services {
@@ -63,10 +70,7 @@ struct TForm1Services {
     QString programFolder; // where beep.wav and HBeep.wav are
 };
 
-class TForm1 : public QMainWindow,
-               public MeasurementControlView,
-               public DecoderView,
-               public MeasurementListsObserver {
+class TForm1 : public QMainWindow, public MeasurementListsObserver {
     Q_OBJECT
 public:
     explicit TForm1(const TForm1Services &services, QWidget *parent = nullptr);
@@ -74,14 +78,16 @@ public:
 
     // Mode switch: menu marks, caption, list of the new mode.
     void SwitchModus(int Stat);
+    Mode currentMode() const override;
     void SpeedButton1Click();
     // Keyboard commands; true when the key is used up.
     bool FormKeyDown(int key, Qt::KeyboardModifiers shift);
 
     // Athlete-row handler (reload the current athlete's measurements).
     void Query1AfterScroll();
-    void ClearQuery2() override;
     MeasurementListController &lists() { return *m_listController; }
+    // The rows of every list as shown (reports and export read them here).
+    ListStore &listStore() { return *m_store; }
     // Refills the athlete grid from Query1 (after athlete changes).
     void fillAthleteGrid();
 
@@ -94,9 +100,15 @@ public:
     bool formShown() const { return m_formShown; }
     const AppSettings &settings() const { return m_settings; }
     bool dataAvailable() const { return m_dataAvailable; }
-    MeasurementControl &control() { return *m_control; }
+    MeasurementSession &session() { return *m_session; }
+    MeasurementControl &control();
     SoundSignals &sounds() { return *m_sounds; }
     MainActions &actions() { return m_actions; }
+    // The print and preview commands (owned by the window).
+    ReportCommands *reports() const { return m_reports; }
+    // What the reports print now: the current athlete's measurements of the
+    // current mode, with the list's on-screen column widths.
+    ReportInput currentReportInput() const;
     TCOM &port() { return *m_port; }
     // Hook of later work: the raw data viewer (Ctrl+F12).
     std::function<void()> toggleRawDataViewer;
@@ -145,27 +157,7 @@ public:
     QFrame *CMJ = nullptr;
     QTreeWidget *CMJListView = nullptr;
 
-    // MeasurementControlView
-    bool askRetryPort(const QString &text) override;
-    void showMessage(const QString &text) override;
-    void setStartButtonRunning(bool running) override;
-    void setTimeText(const QString &text) override;
-    void setTimeRed(bool red) override;
-    void setContactCount(const QString &text) override;
-    void showContactLabels() override;
-    void setAthleteGridEnabled(bool enabled) override;
-    void showPanel(Panel panel) override;
-    void setWirbeloPagesEnabled(bool enabled) override;
-    void selectFirstWirbeloRow() override;
-    void ShowMehrMessung() override;
-    int InsertNewDataIntoListView() override;
-    void InsertDataIntoTable() override;
-    void playBeep() override;
-    void playHBeep() override;
-    void trace(const QString &line) override;
-
     // MeasurementListsObserver
-    int currentMode() const override;
     void setAthleteCommandsEnabled(bool enabled) override;
     void setStartEnabled(bool enabled) override;
     void setExportEnabled(bool enabled) override;
@@ -174,17 +166,14 @@ public:
     void setCaption(const QString &text) override;
     void clearContactCounter() override;
     void setPanels(const ModePanels &panels) override;
-    void clearList(MeasurementListId list) override;
-    void fillList(MeasurementListId list, const std::vector<ListRow> &rows, int selectedRow,
-                  bool showDetails) override;
+    void showJumpDetails(bool shown) override;
     void showEvaluation(const StoredMeasurement *row, const MeasurementState &state) override;
 
-    // DecoderView
-    void matIndicator(int matte, bool pressed) override;
-    void contactLabel(int count) override;
-    void playSignal() override;
-    void contactChartPoint(int channel, double value, bool red) override;
-    void clearCharts() override;
+    // Full-screen displays (TForm1FullScreen.cpp).
+    FullScreenResources &fullScreenResources();
+    TVollbildschirm *Vollbildschirm();
+    TVollbildNTG *VollbildNTG();
+    TVBO *VBO();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -213,39 +202,56 @@ private:
     QWidget *buildCmjPanel();
     void applySampleWidths();
     void connectActions();
+    void connectDiagnostics(); // TForm1Diagnostics.cpp
     void connectAthleteCommands();
+    void connectReports();
     void updateModeCommands();
 
     // Measurement side.
-    QTreeWidget *listWidget(MeasurementListId list) const;
+    QTreeWidget *listWidget(ListKind list) const;
+    void setUpList(QTreeWidget *list, const QString &name, ListKind kind);
+    void drawList(ListKind kind);
+    void drawSelection(ListKind kind, int row);
+    void selectListRow(ListKind kind, QTreeWidget *list);
+    void rememberShownWidths(ListKind kind);
     void DBGrid1RowChanged();
     void selectGridRowOfCurrentAthlete();
-    void showJumpList(const MeasurementState &state);
+    // Subscribers of the measurement session.
+    void connectSession();
+    void showRunning(bool running);
+    void sessionStarted(Mode mode);
+    void sessionStopped();
+    void ShowMehrMessung();
     void fillGroupSelector();
     void ListView4SelectItem();
     void ListView2SelectItem();
     void ShowOneMessung();
     void ListView5SelectItem();
     void CMJListViewSelectItem();
-    bool locateMeasurement(const QString &idText);
     bool storedRowsMayBeShown() const override;
     void offerRecoveredMeasurements();
+    // Full-screen displays (TForm1FullScreen.cpp).
+    void CreateVollBildData();
+    void LoadVollBildData();
+    void closeFullScreenWindows();
 
     AppSettings &m_settings;
     TForm1Services m_services;
     MainActions m_actions;
     std::unique_ptr<TCOM> m_port;
     std::unique_ptr<MeasurementControlLink> m_link;
-    std::unique_ptr<Decoder> m_decoder;
-    std::unique_ptr<MeasurementControlLiveDecoder> m_liveDecoder;
-    std::unique_ptr<MeasurementControl> m_control;
+    std::unique_ptr<MessageBoxPrompts> m_sessionPrompts;
+    std::unique_ptr<MeasurementSession> m_session;
+    std::unique_ptr<ListStore> m_store;
     std::unique_ptr<MeasurementListController> m_listController;
     std::unique_ptr<RecoveryStore> m_recovery;
     std::unique_ptr<MeasurementSaver> m_saver;
     DialogPrompts m_prompts;
     std::unique_ptr<AthleteCommands> m_athleteCommands; // destroyed before the controller it uses
     SoundSignals *m_sounds = nullptr;
-    QStringList m_zeitprotokoll;
+    ReportCommands *m_reports = nullptr;
+    FullScreenParts *m_fullScreen = nullptr;
+    Zeitprotokoll m_zeitprotokoll;
     QString m_profileDirectory;
     bool m_formShown = false;
     bool m_dataAvailable = false;

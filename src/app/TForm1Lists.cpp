@@ -3,7 +3,6 @@
 
 #include "acquisition/Decoder.h"
 #include "acquisition/MeasurementControl.h"
-#include "acquisition/MeasurementControlLiveDecoder.h"
 #include "acquisition/MeasurementControlPort.h"
 #include "app/AveragesListView.h"
 #include "app/FrequencyChart.h"
@@ -17,7 +16,8 @@
 #include "settings/UserSettingsStore.h"
 #include "storage/DatabaseError.h"
 #include "storage/DatabaseFile.h"
-#include "storage/MeasurementListController.h"
+#include "presentation/ListStore.h"
+#include "presentation/MeasurementListController.h"
 #include "storage/MeasurementSaver.h"
 #include "storage/RecoveryStore.h"
 #include "storage/TDataModule1.h"
@@ -58,9 +58,9 @@ void TForm1::Query1AfterScroll()
         m_listController->Query1AfterScroll();
 }
 
-int TForm1::currentMode() const
+Mode TForm1::currentMode() const
 {
-    return m_settings.Modus;
+    return modeOf(m_settings.Modus);
 }
 
 void TForm1::setAthleteCommandsEnabled(bool enabled)
@@ -106,64 +106,89 @@ void TForm1::setPanels(const ModePanels &p)
         if (visible)
             w->setVisible(*visible);
     };
-    apply(P1, p.P1);
-    apply(Label21, p.Label21);
-    apply(Label23, p.Label23);
-    apply(Bemerkung, p.Bemerkung);
-    if (p.BemerkungEnabled)
-        Bemerkung->setEnabled(*p.BemerkungEnabled);
-    apply(NTG, p.NTG);
-    apply(Seitlich, p.Seitlich);
-    apply(CMJ, p.CMJ);
-    apply(ListView6, p.ListView6);
-    apply(Label19, p.Label19);
+    apply(P1, p.timePanel);
+    apply(Label21, p.contactCounter);
+    apply(Label23, p.contactCounter);
+    apply(Bemerkung, p.wirbeloPages);
+    if (p.wirbeloPagesEnabled)
+        Bemerkung->setEnabled(*p.wirbeloPagesEnabled);
+    apply(NTG, p.ntgPanel);
+    apply(Seitlich, p.sidewaysPanel);
+    apply(CMJ, p.cmjPanel);
+    apply(ListView6, p.hoppingAverages);
+    apply(Label19, p.captionLine);
 }
 
-QTreeWidget *TForm1::listWidget(MeasurementListId list) const
+void TForm1::showJumpDetails(bool shown)
+{
+    if (shown)
+        ShowMehrMessung();
+    else
+        ShowOneMessung();
+}
+
+QTreeWidget *TForm1::listWidget(ListKind list) const
 {
     switch (list) {
-    case MeasurementListId::ListView4: return ListView4;
-    case MeasurementListId::ListView2: return ListView2;
-    case MeasurementListId::ListView5: return ListView5;
-    case MeasurementListId::CMJListView: return CMJListView;
+    case ListKind::Wirbelo: return ListView4;
+    case ListKind::Frequency: return ListView1;
+    case ListKind::Ntg: return ListView2;
+    case ListKind::Jumps: return ListView3;
+    case ListKind::HoppingAverages: return ListView6;
+    case ListKind::Sideways: return ListView5;
+    case ListKind::Cmj: return CMJListView;
     }
     return nullptr;
 }
 
-void TForm1::clearList(MeasurementListId list)
+void TForm1::drawList(ListKind kind)
 {
-    QTreeWidget *w = listWidget(list);
+    QTreeWidget *w = listWidget(kind);
+    const ListTable &table = m_store->table(kind);
+    QList<QStringList> texts;
+    texts.reserve(qsizetype(table.rows.size()));
+    for (const ListRow &r : table.rows)
+        texts.append(QStringList{r.caption} + r.subItems);
     const QSignalBlocker block(w);
-    w->clear();
+    ListViewSetup::fill(w, texts);
+    if (table.selectedRow >= 0 && table.selectedRow < w->topLevelItemCount())
+        w->setCurrentItem(w->topLevelItem(table.selectedRow));
+    if (kind == ListKind::HoppingAverages)
+        ListView6->setWarningText(m_store->hoppingWarning());
 }
 
-void TForm1::fillList(MeasurementListId list, const std::vector<ListRow> &rows, int selectedRow,
-                      bool showDetails)
+void TForm1::drawSelection(ListKind kind, int row)
 {
-    QTreeWidget *w = listWidget(list);
-    QList<QStringList> texts;
-    texts.reserve(qsizetype(rows.size()));
-    for (const ListRow &r : rows)
-        texts.append(QStringList{r.caption} + r.subItems);
-    {
-        const QSignalBlocker block(w);
-        ListViewSetup::fill(w, texts);
-        if (selectedRow >= 0 && selectedRow < w->topLevelItemCount())
-            w->setCurrentItem(w->topLevelItem(selectedRow));
-    }
-    if (list == MeasurementListId::ListView2) {
-        if (showDetails)
-            ShowMehrMessung();
-        else
-            ShowOneMessung();
-    }
+    QTreeWidget *w = listWidget(kind);
+    const QSignalBlocker block(w);
+    if (row >= 0 && row < w->topLevelItemCount())
+        w->setCurrentItem(w->topLevelItem(row));
+    else
+        w->clearSelection();
+}
+
+void TForm1::selectListRow(ListKind kind, QTreeWidget *list)
+{
+    const auto items = list->selectedItems();
+    if (items.isEmpty() || !m_listController)
+        return;
+    m_listController->selectRow(kind, list->indexOfTopLevelItem(items.first()));
+}
+
+void TForm1::rememberShownWidths(ListKind kind)
+{
+    QTreeWidget *w = listWidget(kind);
+    QList<int> widths;
+    for (int c = 0; c < w->columnCount(); ++c)
+        widths << (w->isColumnHidden(c) ? 0 : w->columnWidth(c));
+    m_store->setShownWidths(kind, widths);
 }
 
 void TForm1::showEvaluation(const StoredMeasurement *row, const MeasurementState &state)
 {
-    // Views of the current measurement: frequency chart and samples (mode 1),
-    // the jump list when the details panel shows.
-    if (row && m_settings.Modus == 1) {
+    // The frequency chart of the current measurement (mode 1); the sample
+    // and jump lists come from the list store.
+    if (row && currentMode() == Mode::Wirbelo) {
         QList<QPointF> raw;
         raw.reserve(qsizetype(state.FrequencyPoints.size()));
         for (const FrequencyPoint &p : state.FrequencyPoints)
@@ -172,71 +197,29 @@ void TForm1::showEvaluation(const StoredMeasurement *row, const MeasurementState
         for (const FrequencyPoint &p : WirbeloEvaluation::smoothedCurve(state.FrequencyPoints))
             smooth.append(QPointF(p.x, p.y));
         Chart7->showCurve(raw, smooth, state.Countdown, state.MaxFrequenz);
-        QList<QStringList> samples;
-        for (const SampleRow &s : state.SampleRows)
-            samples.append(WirbeloEvaluation::sampleRowTexts(s, QLocale()));
-        ListViewSetup::fill(ListView1, samples);
     } else if (!row) {
         Chart7->clearPoints();
-        ListView1->clear();
     }
-    if (m_detailsShown && NTG_FELD->isVisible())
-        showJumpList(state);
-}
-
-bool TForm1::locateMeasurement(const QString &idText)
-{
-    if (!m_dataAvailable || !m_services.data->Query2.Active())
-        return false;
-    bool ok = false;
-    const long long id = idText.toLongLong(&ok);
-    return ok && m_services.data->Query2.Locate(QStringLiteral("ID"), id);
 }
 
 void TForm1::ListView4SelectItem()
 {
-    const auto items = ListView4->selectedItems();
-    if (!items.isEmpty() && storedRowsMayBeShown())
-        locateMeasurement(items.first()->text(11));
+    selectListRow(ListKind::Wirbelo, ListView4);
 }
 
 void TForm1::ListView2SelectItem()
 {
-    const auto items = ListView2->selectedItems();
-    if (items.isEmpty() || !m_dataAvailable || !m_services.data->Query2.Active() || !storedRowsMayBeShown())
-        return;
-    const bool series = items.first()->text(4) == QStringLiteral("...");
-    if (!locateMeasurement(items.first()->text(10)))
-        return;
-    if (series)
-        ShowMehrMessung();
-    else
-        ShowOneMessung();
+    selectListRow(ListKind::Ntg, ListView2);
 }
 
 void TForm1::ListView5SelectItem()
 {
-    const auto items = ListView5->selectedItems();
-    if (!items.isEmpty() && storedRowsMayBeShown())
-        locateMeasurement(items.first()->text(8));
+    selectListRow(ListKind::Sideways, ListView5);
 }
 
 void TForm1::CMJListViewSelectItem()
 {
-    const auto items = CMJListView->selectedItems();
-    if (items.isEmpty() || !m_dataAvailable || !storedRowsMayBeShown())
-        return;
-    DataCursor &q2 = m_services.data->Query2;
-    bool found = false;
-    {
-        // Locate without evaluating the rows on the way, then show the one found.
-        const DetachedHook<CursorHook<>> scroll(q2.AfterScroll);
-        bool ok = false;
-        const long long id = items.first()->text(6).toLongLong(&ok);
-        found = ok && q2.Active() && q2.Locate(QStringLiteral("ID"), id);
-    }
-    if (found)
-        m_listController->Query2AfterScroll();
+    selectListRow(ListKind::Cmj, CMJListView);
 }
 
 // ---------------------------------------------------------------- athletes

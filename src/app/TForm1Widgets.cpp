@@ -7,6 +7,8 @@
 #include "app/FrequencyChart.h"
 #include "app/ListViewSetup.h"
 #include "app/MatIndicator.h"
+#include "presentation/ListColumns.h"
+#include "presentation/ListStore.h"
 
 #include <QBoxLayout>
 #include <QChart>
@@ -44,9 +46,6 @@ QChartView *contactChart(const QString &name, QWidget *parent)
     view->setObjectName(name);
     return view;
 }
-
-const Qt::Alignment Left = Qt::AlignLeft;
-const Qt::Alignment Centre = Qt::AlignHCenter;
 
 } // namespace
 
@@ -174,12 +173,7 @@ QWidget *TForm1::buildWirbeloPages()
     auto *first = new QVBoxLayout(TabSheet1);
     first->setContentsMargins(0, 0, 0, 0);
     ListView4 = new QTreeWidget(TabSheet1);
-    ListViewSetup::setup(ListView4, QStringLiteral("ListView4"),
-                         {{tr("Datum"), Left}, {tr("Dauer")}, {tr("Max Hz")}, {tr("Ø Freq")},
-                          {tr("Kon-Li (ms)")}, {tr("Kon-Re (ms)")}, {tr("Hub-Li (ms)")},
-                          {tr("Hub-Re (ms)")}, {tr("Koeff")}, {tr("Kontakte")},
-                          {tr("Notiz"), Centre, 300}, {QString(), Centre, 0}, {QString(), Centre, 0}},
-                         15, true);
+    setUpList(ListView4, QStringLiteral("ListView4"), ListKind::Wirbelo);
     first->addWidget(ListView4);
     Bemerkung->addTab(TabSheet1, tr("Auswahl"));
 
@@ -203,9 +197,7 @@ QWidget *TForm1::buildWirbeloPages()
     freq->setContentsMargins(0, 0, 0, 0);
     Chart7 = new FrequencyChart(TabSheet3);
     ListView1 = new QTreeWidget(TabSheet3);
-    ListViewSetup::setup(ListView1, QStringLiteral("ListView1"),
-                         {{tr("Nr."), Left, 40}, {tr("Position"), Centre, 100}, {tr("Frequenz"), Centre, 75}},
-                         13, false);
+    setUpList(ListView1, QStringLiteral("ListView1"), ListKind::Frequency);
     ListView1->setFixedWidth(40 + 100 + 75 + 24);
     freq->addWidget(Chart7, 1);
     freq->addWidget(ListView1);
@@ -219,13 +211,7 @@ QWidget *TForm1::buildNtgPanel()
     auto *row = new QHBoxLayout(NTG);
     row->setContentsMargins(0, 0, 0, 0);
     ListView2 = new QTreeWidget(NTG);
-    ListViewSetup::setup(ListView2, QStringLiteral("ListView2"),
-                         {{tr("Nr."), Left, 30}, {tr("Datum")}, {tr("Uhrzeit")},
-                          {tr("Stützzeit (ms)"), Centre, 100}, {tr("Stützzeit-Links (ms)")},
-                          {tr("Stützzeit-Rechts (ms)")}, {tr("Flugzeit (ms)"), Centre, 65},
-                          {tr("Effizienz"), Centre, 65}, {tr("Sprunghöhe (cm)")},
-                          {tr("Notiz"), Left, -1, true}, {QString(), Centre, 0}},
-                         13, true);
+    setUpList(ListView2, QStringLiteral("ListView2"), ListKind::Ntg);
     row->addWidget(ListView2, 1);
 
     NTG_FELD = new CaptionPanel(tr("Keine Details ") + QStringLiteral("\n") + tr("vorhanden."), NTG);
@@ -234,17 +220,9 @@ QWidget *TForm1::buildNtgPanel()
     auto *details = new QVBoxLayout(NTG_FELD);
     details->setContentsMargins(0, 0, 0, 0);
     ListView3 = new QTreeWidget(NTG_FELD);
-    ListViewSetup::setup(ListView3, QStringLiteral("ListView3"),
-                         {{tr("Anzahl"), Left}, {tr("Stützzeit (ms)")}, {tr("Flugzeit (ms)")},
-                          {tr("Effizienz")}, {tr("Sprunghöhe (cm)")}, {tr("Stützzeit-links (ms)")},
-                          {tr("Stützzeit-rechts (ms)")}, {QStringLiteral("inCalc"), Centre, 0}},
-                         13, true);
+    setUpList(ListView3, QStringLiteral("ListView3"), ListKind::Jumps);
     ListView6 = new AveragesListView(NTG_FELD);
-    ListViewSetup::setup(ListView6, QStringLiteral("ListView6"),
-                         {{tr("Anzahl"), Left}, {tr("Ø Stützzeit (ms)")}, {tr("Ø Flugzeit (ms)")},
-                          {tr("Ø Effizienz")}, {tr("Ø Sprunghöhe (cm)")}, {tr("Ø Stützzeit-links (ms)")},
-                          {tr("Ø Stützzeit-rechts (ms)")}},
-                         13, false);
+    setUpList(ListView6, QStringLiteral("ListView6"), ListKind::HoppingAverages);
     // Shows values only: no selection, no focus, no mouse.
     ListView6->setSelectionMode(QAbstractItemView::NoSelection);
     ListView6->setFocusPolicy(Qt::NoFocus);
@@ -271,12 +249,7 @@ QWidget *TForm1::buildSidewaysPanel()
     mats->addWidget(Matte2, 1);
     row->addLayout(mats);
     ListView5 = new QTreeWidget(Seitlich);
-    ListViewSetup::setup(ListView5, QStringLiteral("ListView5"),
-                         {{tr("Nr."), Left, 30}, {tr("Datum")}, {tr("Uhrzeit")},
-                          {tr("Kontakte"), Centre, 100}, {tr("Ø Stützzeit-Links (ms)")},
-                          {tr("Ø Stützzeit-Rechts (ms)"), Centre, 65}, {tr("Ø Flugzeit (ms)"), Centre, 65},
-                          {tr("Notiz"), Left, -1, true}, {QStringLiteral("ID"), Centre, 0}},
-                         13, true);
+    setUpList(ListView5, QStringLiteral("ListView5"), ListKind::Sideways);
     row->addWidget(ListView5, 1);
     return Seitlich;
 }
@@ -287,56 +260,32 @@ QWidget *TForm1::buildCmjPanel()
     auto *row = new QHBoxLayout(CMJ);
     row->setContentsMargins(0, 0, 0, 0);
     CMJListView = new QTreeWidget(CMJ);
-    ListViewSetup::setup(CMJListView, QStringLiteral("CMJListView"),
-                         {{tr("Nr."), Left, 30}, {tr("Datum")}, {tr("Uhrzeit")},
-                          {tr("Flugzeit (ms)"), Centre, 65}, {tr("Flughöhe (cm)")},
-                          {tr("Notizen"), Left, -1, true}, {QString(), Centre, 0}},
-                         13, true);
+    setUpList(CMJListView, QStringLiteral("CMJListView"), ListKind::Cmj);
     row->addWidget(CMJListView, 1);
     return CMJ;
 }
 
+void TForm1::setUpList(QTreeWidget *list, const QString &name, ListKind kind)
+{
+    QList<ListColumn> columns;
+    for (const ListColumnSpec &c : ListColumns::columns(kind))
+        columns.append(ListColumn{c.caption, c.alignment, c.widthHint, c.fillsRest});
+    ListViewSetup::setup(list, name, columns, ListColumns::fontPixels(kind), ListColumns::gridLines(kind));
+    connect(list->header(), &QHeaderView::sectionResized, this, [this, kind] { rememberShownWidths(kind); });
+}
+
 void TForm1::applySampleWidths()
 {
-    ListViewSetup::fitToSamples(ListView4, {{0, QStringLiteral(" 12.12.2000 12:22:22 ")},
-                                            {1, QStringLiteral(" Dauer ")},
-                                            {2, QStringLiteral(" MAX Hz ")},
-                                            {3, QStringLiteral(" Ø Freq ")},
-                                            {4, QStringLiteral(" Kon-Li (ms) ")},
-                                            {5, QStringLiteral(" Kon-Re (ms) ")},
-                                            {6, QStringLiteral(" Hub-Li (ms) ")},
-                                            {7, QStringLiteral(" Hub-Re (ms) ")},
-                                            {8, QStringLiteral(" Koeff ")},
-                                            {9, QStringLiteral(" Kontakte ")}},
-                                50);
-    ListViewSetup::fitToSamples(ListView2, {{1, QStringLiteral("88.88.8888")},
-                                            {2, QStringLiteral("88:88:88")},
-                                            {3, QStringLiteral("Stützzeit")},
-                                            {4, QStringLiteral("Stützzeit(links)")},
-                                            {5, QStringLiteral("Stützzeit(rechts)")},
-                                            {6, QStringLiteral("Flugzeit")},
-                                            {7, QStringLiteral("Effizienz")},
-                                            {8, QStringLiteral("Sprunghöhe")}},
-                                50);
-    ListViewSetup::fitToSamples(ListView3, {{1, QStringLiteral("Kontaktzeit")},
-                                            {2, QStringLiteral("HubZeit")},
-                                            {3, QStringLiteral("Effizienz")},
-                                            {4, QStringLiteral("Flughöhe")},
-                                            {5, QStringLiteral("Stützzeit(links)")},
-                                            {6, QStringLiteral("Stützzeit(links)")}},
-                                50);
-    ListViewSetup::fitToSamples(ListView5, {{0, QStringLiteral("10000")},
-                                            {1, QStringLiteral("88.88.8888")},
-                                            {2, QStringLiteral("88:88:88")},
-                                            {3, QStringLiteral("1000")},
-                                            {4, QStringLiteral("Ø Stützzeit (links)")},
-                                            {5, QStringLiteral("Ø Stützzeit (links)")},
-                                            {6, QStringLiteral("Ø Flugzeit  (links)")}},
-                                50);
-    ListViewSetup::fitToSamples(CMJListView, {{0, QStringLiteral("10000")},
-                                              {1, QStringLiteral("88.88.8888")},
-                                              {2, QStringLiteral("88:88:88")},
-                                              {3, QStringLiteral("Flugzeit (ms)")},
-                                              {4, QStringLiteral("Flughöhe (cm)")}},
-                                  50);
+    for (ListKind kind : {ListKind::Wirbelo, ListKind::Ntg, ListKind::Jumps, ListKind::Sideways, ListKind::Cmj}) {
+        QMap<int, QString> samples;
+        int extra = 50;
+        const QList<ListColumnSpec> columns = ListColumns::columns(kind);
+        for (int i = 0; i < columns.size(); ++i) {
+            if (!columns[i].sample.isEmpty()) {
+                samples.insert(i, columns[i].sample);
+                extra = columns[i].sampleExtra;
+            }
+        }
+        ListViewSetup::fitToSamples(listWidget(kind), samples, extra);
+    }
 }

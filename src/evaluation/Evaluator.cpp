@@ -18,7 +18,7 @@ void Evaluator::loadRecords(const QByteArray &blob, std::vector<_Timer> &records
     }
 }
 
-void Evaluator::ShowAuswertung(const StoredMeasurement &row, int currentMode, MeasurementState &state,
+void Evaluator::ShowAuswertung(const StoredMeasurement &row, Mode currentMode, MeasurementState &state,
                                DecoderView *view) const
 {
     Decoder decoder(state, m_settings, view);
@@ -46,7 +46,7 @@ void Evaluator::ShowAuswertung(const StoredMeasurement &row, int currentMode, Me
     state.HubRechts.reserve(n / 2 + 1);
     state.Stuetzphasen.reserve(n + 1);
     state.StepPeriods.reserve(n + 1);
-    if (currentMode == 4) {
+    if (currentMode == Mode::Sideways) {
         state.Seitliches.Matte1_Data.reserve(n / 2 + 1);
         state.Seitliches.Matte2_Data.reserve(n / 2 + 1);
     }
@@ -55,8 +55,18 @@ void Evaluator::ShowAuswertung(const StoredMeasurement &row, int currentMode, Me
     for (const _Timer &r : state.ReplayRecords)
         decoder.InsertNewData(r);
 
+    QElapsedTimer clock;
+    if (m_log)
+        clock.start();
+    auto logStep = [&](const char *name) {
+        if (m_log)
+            m_log->evaluationStep(QString::fromLatin1(name), clock.restart());
+    };
     WirbeloEvaluation::MergeKontakte(state);
-    if (currentMode == 1)
+    logStep("MergeData:");
+    if (currentMode == Mode::Wirbelo)
         WirbeloEvaluation::InsertKontaktIntoFreq(state);
+    logStep("InsertKontakt:");
     WirbeloEvaluation::HubKontaktBerechnung(state);
+    logStep("HubKontaktBerechnung:");
 }

@@ -6,19 +6,22 @@
 #include "acquisition/Decoder.h"
 #include "acquisition/MeasurementState.h"
 #include "evaluation/StoredMeasurement.h"
+#include "evaluation/Zeitprotokoll.h"
 #include "settings/AppSettings.h"
 
 #include <QByteArray>
 
 class Evaluator {
 public:
-    explicit Evaluator(const AppSettings &settings) : m_settings(settings) {}
+    // With a log, every evaluation appends the time of its three closing steps.
+    explicit Evaluator(const AppSettings &settings, Zeitprotokoll *log = nullptr)
+        : m_settings(settings), m_log(log) {}
 
     // Evaluates row into state with the main window's current mode. The
     // state is reset first (ChannelFree1/2 and FlugzeitCMJ included, so the
     // result does not depend on what was evaluated before); the countdown in
     // effect and the hop target are taken from the row.
-    void ShowAuswertung(const StoredMeasurement &row, int currentMode, MeasurementState &state,
+    void ShowAuswertung(const StoredMeasurement &row, Mode currentMode, MeasurementState &state,
                         DecoderView *view = nullptr) const;
 
     // Blob bytes -> records (size div 9; a trailing partial record is
@@ -27,4 +30,5 @@ public:
 
 private:
     const AppSettings &m_settings;
+    Zeitprotokoll *m_log;
 };

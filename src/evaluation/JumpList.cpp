@@ -40,7 +40,7 @@ ListRow averagesOf(std::vector<ListRow> &rows, const std::vector<ShownValues> &s
 
 } // namespace
 
-JumpListResult build(const MeasurementState &state, int currentMode, const AppSettings &settings,
+JumpListResult build(const MeasurementState &state, Mode currentMode, const AppSettings &settings,
                      const QLocale &locale)
 {
     JumpListResult result;
@@ -58,7 +58,7 @@ JumpListResult build(const MeasurementState &state, int currentMode, const AppSe
         const Hoch_ &p = phases[i];
         ShownValues &v = shown[i];
         ListRow row;
-        if (currentMode == 6)
+        if (currentMode == Mode::Hopping)
             row.caption = i < 2 ? QStringLiteral("-") : QString::number(i + 1 - 2);
         else
             row.caption = QString::number(i + 1);
@@ -87,11 +87,11 @@ JumpListResult build(const MeasurementState &state, int currentMode, const AppSe
     }
 
     if (phases.size() == 2) {
-        result.stopSingleJump = settings.EinzelMessung && currentMode != 6;
+        result.stopSingleJump = settings.EinzelMessung && currentMode != Mode::Hopping;
         result.fullScreenHeight = JumpHeight(phases[1].Start - phases[0].Stop);
     }
 
-    if (currentMode == 6) {
+    if (currentMode == Mode::Hopping) {
         result.averages = averagesOf(rows, shown, locale);
         result.warning = hoppingWarning(*result.averages, state.HoppingTarget);
     }

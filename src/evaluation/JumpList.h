@@ -4,6 +4,7 @@
 // stored measurement.
 
 #include "acquisition/MeasurementState.h"
+#include "acquisition/Mode.h"
 #include "evaluation/ListRow.h"
 #include "settings/AppSettings.h"
 
@@ -13,8 +14,8 @@
 #include <vector>
 
 struct JumpListResult {
-    std::vector<ListRow> rows;          // ListView3; sub-item 6 "." on averaged hopping rows
-    // Mode 6 only: the averages row of ListView6 and the warning drawn over it ("" = none).
+    std::vector<ListRow> rows;          // one per support phase; sub-item 6 "." on averaged hopping rows
+    // Mode 6 only: the averages row and the warning drawn over it ("" = none).
     std::optional<ListRow> averages;
     QString warning;
     // Exactly two support phases, "EinzelMessung" on and mode not 6: the
@@ -28,7 +29,7 @@ struct JumpListResult {
 namespace JumpList {
 
 // InsertNewDataIntoListView (and, in mode 6, CalcHoppingData) from state.
-JumpListResult build(const MeasurementState &state, int currentMode, const AppSettings &settings,
+JumpListResult build(const MeasurementState &state, Mode currentMode, const AppSettings &settings,
                      const QLocale &locale);
 
 // CalcHoppingData on rows already built: marks the averaged rows and returns

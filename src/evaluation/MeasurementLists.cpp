@@ -13,7 +13,8 @@ const QString Dots = QStringLiteral("...");
 
 bool isNtgNummer(int n)
 {
-    return n == 2 || n == 3 || n == 6;
+    const Mode m = modeOf(n);
+    return m == Mode::NtgSingle || m == Mode::NtgSeries || m == Mode::Hopping;
 }
 
 // The locale's long time format without a time-zone name ("t").
@@ -91,7 +92,7 @@ ListRow MeasurementLists::ntgRow(const StoredMeasurement &row, const Measurement
     ListRow r;
     r.caption = QString::number(runningNumber);
     r.subItems << dateText(row.Datum) << timeText(row.Datum);
-    if (row.Nummer == 3 || row.Nummer == 6)
+    if (modeOf(row.Nummer) == Mode::NtgSeries || modeOf(row.Nummer) == Mode::Hopping)
         r.subItems << Dots << Dots << Dots << Dots << Dots << Dots;
     else if (s.Stuetzphasen.size() > 2)
         r.subItems << QString() << QString() << QString() << QString() << QString() << QString();
@@ -154,32 +155,48 @@ ListRow MeasurementLists::cmjRow(const StoredMeasurement &row, const Measurement
     return r;
 }
 
-ListBuildResult MeasurementLists::ListView4(const std::vector<StoredMeasurement> &rows, int currentMode) const
+ListBuildResult MeasurementLists::wirbeloList(const std::vector<StoredMeasurement> &rows, Mode currentMode,
+                                              const std::vector<qint64> &databaseMilliseconds) const
 {
-    const Evaluator evaluator(m_settings);
+    const Evaluator evaluator(m_settings, m_log);
     ListBuildResult res;
     res.rows.reserve(rows.size());
+    if (m_log)
+        m_log->listStarted();
+    QElapsedTimer clock;
     for (size_t i = 0; i < rows.size(); ++i) {
+        if (m_log) {
+            m_log->databaseTime(i < databaseMilliseconds.size() ? databaseMilliseconds[i] : 0);
+            clock.start();
+        }
         evaluator.ShowAuswertung(rows[i], currentMode, res.state);
         res.currentIndex = int(i);
-        if (rows[i].Nummer == 1)
+        if (modeOf(rows[i].Nummer) == Mode::Wirbelo) {
             res.rows.push_back(wirbeloRow(rows[i], res.state));
+            res.ids.push_back(rows[i].ID);
+        }
+        if (m_log)
+            m_log->datensatz(int(i) + 1, clock.elapsed(), int(res.state.ReplayRecords.size()) - 1);
     }
+    if (m_log)
+        m_log->listFinished();
     return res;
 }
 
-ListBuildResult MeasurementLists::CMJListView(const std::vector<StoredMeasurement> &rows, int currentMode) const
+ListBuildResult MeasurementLists::cmjList(const std::vector<StoredMeasurement> &rows, Mode currentMode) const
 {
-    const Evaluator evaluator(m_settings);
+    const Evaluator evaluator(m_settings, m_log);
     ListBuildResult res;
     int N = 0;
     for (const auto &r : rows)
-        N += r.Nummer == 5;
+        N += modeOf(r.Nummer) == Mode::Cmj;
     for (size_t i = 0; i < rows.size(); ++i) {
         evaluator.ShowAuswertung(rows[i], currentMode, res.state);
         res.currentIndex = int(i);
-        if (rows[i].Nummer == 5)
+        if (modeOf(rows[i].Nummer) == Mode::Cmj) {
             res.rows.push_back(cmjRow(rows[i], res.state, N - int(res.rows.size())));
+            res.ids.push_back(rows[i].ID);
+        }
     }
     return res;
 }
@@ -192,7 +209,7 @@ namespace {
 // an evaluated measurement, or answers false when it gets none.
 template <typename AddRow>
 ListBuildResult buildSelectingFirstRow(const Evaluator &evaluator, const std::vector<StoredMeasurement> &rows,
-                                       int currentMode, AddRow addRow)
+                                       Mode currentMode, AddRow addRow)
 {
     ListBuildResult res;
     MeasurementState scratch;
@@ -201,6 +218,7 @@ ListBuildResult buildSelectingFirstRow(const Evaluator &evaluator, const std::ve
         evaluator.ShowAuswertung(rows[i], currentMode, scratch);
         if (!addRow(rows[i], scratch, res.rows))
             continue;
+        res.ids.push_back(rows[i].ID);
         if (res.rows.size() == 1) {
             std::swap(res.state, scratch);
             firstIndex = int(i);
@@ -218,13 +236,13 @@ ListBuildResult buildSelectingFirstRow(const Evaluator &evaluator, const std::ve
 
 } // namespace
 
-ListBuildResult MeasurementLists::ListView2(const std::vector<StoredMeasurement> &rows, int currentMode) const
+ListBuildResult MeasurementLists::ntgList(const std::vector<StoredMeasurement> &rows, Mode currentMode) const
 {
     int N = 0;
     for (const auto &r : rows)
         N += isNtgNummer(r.Nummer);
     ListBuildResult res = buildSelectingFirstRow(
-        Evaluator(m_settings), rows, currentMode,
+        Evaluator(m_settings, m_log), rows, currentMode,
         [&](const StoredMeasurement &row, const MeasurementState &s, std::vector<ListRow> &list) {
             // A measurement without support phases gets no row but keeps its number.
             if (!isNtgNummer(row.Nummer) || s.Stuetzphasen.empty())
@@ -236,15 +254,15 @@ ListBuildResult MeasurementLists::ListView2(const std::vector<StoredMeasurement>
     return res;
 }
 
-ListBuildResult MeasurementLists::ListView5(const std::vector<StoredMeasurement> &rows, int currentMode) const
+ListBuildResult MeasurementLists::sidewaysList(const std::vector<StoredMeasurement> &rows, Mode currentMode) const
 {
     int N = 0;
     for (const auto &r : rows)
-        N += r.Nummer == 4;
+        N += modeOf(r.Nummer) == Mode::Sideways;
     return buildSelectingFirstRow(
-        Evaluator(m_settings), rows, currentMode,
+        Evaluator(m_settings, m_log), rows, currentMode,
         [&](const StoredMeasurement &row, const MeasurementState &s, std::vector<ListRow> &list) {
-            if (row.Nummer != 4)
+            if (modeOf(row.Nummer) != Mode::Sideways)
                 return false;
             list.push_back(sidewaysRow(row, s, N - int(list.size())));
             return true;

@@ -1,12 +1,14 @@
 #pragma once
-// The measurement lists of the four list panels. Each builder takes the rows
+// The four measurement lists of the lower half (Wirbelo, NTG, sideways, CMJ). Each builder takes the rows
 // of the measurement query in order (newest first), evaluates every row once
 // and returns the list rows, which row is current afterwards and that row's
 // evaluated state.
 
 #include "acquisition/MeasurementState.h"
+#include "acquisition/Mode.h"
 #include "evaluation/ListRow.h"
 #include "evaluation/StoredMeasurement.h"
+#include "evaluation/Zeitprotokoll.h"
 #include "settings/AppSettings.h"
 
 #include <QLocale>
@@ -15,6 +17,8 @@
 
 struct ListBuildResult {
     std::vector<ListRow> rows;
+    // The stored measurement behind each list row (same length as rows).
+    std::vector<long long> ids;
     // Index into the input rows of the measurement current after the build
     // (-1 when there are no input rows).
     int currentIndex = -1;
@@ -31,14 +35,20 @@ public:
     MeasurementLists(const AppSettings &settings, const QLocale &locale)
         : m_settings(settings), m_locale(locale) {}
 
-    // Wirbelo list (rows with Nummer 1). The last row stays current.
-    ListBuildResult ListView4(const std::vector<StoredMeasurement> &rows, int currentMode) const;
+    // The timing log every evaluation of the builders appends to (none by default).
+    void setZeitprotokoll(Zeitprotokoll *log) { m_log = log; }
+
+    // Wirbelo list (rows with Nummer 1). The last row stays current. The
+    // walk starts the timing log afresh; databaseMilliseconds[i] is the time
+    // row i took to read from the database (0 where not given).
+    ListBuildResult wirbeloList(const std::vector<StoredMeasurement> &rows, Mode currentMode,
+                                const std::vector<qint64> &databaseMilliseconds = {}) const;
     // NTG list (Nummer 2, 3, 6). The first list row is selected and current.
-    ListBuildResult ListView2(const std::vector<StoredMeasurement> &rows, int currentMode) const;
+    ListBuildResult ntgList(const std::vector<StoredMeasurement> &rows, Mode currentMode) const;
     // Sideways list (Nummer 4). The first list row is selected and current.
-    ListBuildResult ListView5(const std::vector<StoredMeasurement> &rows, int currentMode) const;
+    ListBuildResult sidewaysList(const std::vector<StoredMeasurement> &rows, Mode currentMode) const;
     // CMJ list (Nummer 5). The last row stays current.
-    ListBuildResult CMJListView(const std::vector<StoredMeasurement> &rows, int currentMode) const;
+    ListBuildResult cmjList(const std::vector<StoredMeasurement> &rows, Mode currentMode) const;
 
     // Single rows from an evaluated state.
     ListRow wirbeloRow(const StoredMeasurement &row, const MeasurementState &s) const;
@@ -57,6 +67,7 @@ public:
 private:
     const AppSettings &m_settings;
     QLocale m_locale;
+    Zeitprotokoll *m_log = nullptr;
 };
 
 // The three means of sideways jumping in milliseconds.

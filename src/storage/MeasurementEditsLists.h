@@ -1,7 +1,7 @@
 #pragma once
 // The steps of the measurement side that changes of athletes and measurements
 // call afterwards: the athlete-row handler and the re-queries of Query2.
-// MeasurementEditsControllerLists forwards them to the list controller.
+// The list controller of the presentation library implements them.
 
 class MeasurementEditsLists {
 public:

@@ -26,7 +26,7 @@ struct Fixture {
 
     Fixture(int mode, int countdown = 3)
     {
-        decoder.setCurrentMode(mode);
+        decoder.setCurrentMode(modeOf(mode));
         decoder.setCountdown(countdown);
         decoder.MakeAllClear();
     }

@@ -50,7 +50,7 @@ public:
     void setStartButtonRunning(bool r) override { running = r; }
     void setTimeText(const QString &text) override { times << text + (red ? " red" : " green"); }
     void setTimeRed(bool r) override { red = r; }
-    void setContactCount(const QString &) override {}
+    void setContactCount(int) override {}
     void showContactLabels() override {}
     void setAthleteGridEnabled(bool) override {}
     void showPanel(Panel) override {}

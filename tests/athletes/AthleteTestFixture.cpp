@@ -80,7 +80,7 @@ long long AthleteTestFixture::addMeasurement(long long athleteId, int nummer, co
 void AthleteTestFixture::start(bool withController)
 {
     if (withController)
-        lists = std::make_unique<MeasurementListController>(*data, settings, state, observer);
+        lists = std::make_unique<MeasurementListController>(*data, settings, state, observer.store, observer);
     data->OpenQueries();
     // As at start-up, applying the mode loads the first athlete's measurements.
     if (lists)

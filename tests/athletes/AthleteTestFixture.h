@@ -6,8 +6,8 @@
 #include "acquisition/MeasurementState.h"
 #include "settings/AppSettings.h"
 #include "storage/DatabaseConnectionSettings.h"
-#include "storage/MeasurementListController.h"
-#include "storage/MeasurementListsObserver.h"
+#include "RecordingObserver.h"
+#include "presentation/MeasurementListController.h"
 #include "storage/TDataModule1.h"
 
 #include <QStringList>
@@ -19,26 +19,6 @@
 // of its own, so a stuck engine of another program cannot block the tests.
 // Call once in main() before any connection.
 void useOwnEngineLockFolder();
-
-class RecordingObserver : public MeasurementListsObserver {
-public:
-    int mode = 1;
-    int commandsEnabledCalls = 0; // once per run of the athlete-row handler with Query2 open
-    std::map<MeasurementListId, std::vector<ListRow>> lists;
-
-    int currentMode() const override { return mode; }
-    void setAthleteCommandsEnabled(bool) override { ++commandsEnabledCalls; }
-    void setStartEnabled(bool) override {}
-    void setExportEnabled(bool) override {}
-    void setTimeDisplay(const QString &) override {}
-    void showRemainingExerciseTime() override {}
-    void setCaption(const QString &) override {}
-    void clearContactCounter() override {}
-    void setPanels(const ModePanels &) override {}
-    void clearList(MeasurementListId list) override { lists[list].clear(); }
-    void fillList(MeasurementListId list, const std::vector<ListRow> &rows, int, bool) override { lists[list] = rows; }
-    void showEvaluation(const StoredMeasurement *, const MeasurementState &) override {}
-};
 
 class AthleteTestFixture {
 public:

@@ -10,7 +10,6 @@
 #include "storage/GroupRepository.h"
 #include "storage/GroupStrings.h"
 #include "storage/MeasurementEdits.h"
-#include "storage/MeasurementEditsControllerLists.h"
 
 #include <QProcess>
 #include <QThread>
@@ -364,7 +363,7 @@ void TestAthleteData::deletingAthleteDeletesItsMeasurements()
     f.start();
     AthleteListQuery list(*f.data);
     AthleteRepository repo(*f.data, list);
-    MeasurementEditsControllerLists steps(*f.lists);
+    MeasurementEditsLists &steps = *f.lists;
     QVERIFY(f.data->Query1.Locate(QStringLiteral("ID"), berg));
     repo.remove(berg, steps);
     QCOMPARE(f.unitCount(berg), 0);
@@ -452,7 +451,7 @@ void TestAthleteData::noteOfNoCharactersClearsNote()
     const long long id = f.addAthlete(QStringLiteral("Adler"), QStringLiteral("Hans"));
     const long long unit = f.addMeasurement(id, 1, QStringLiteral("alte Notiz"));
     f.start();
-    MeasurementEditsControllerLists steps(*f.lists);
+    MeasurementEditsLists &steps = *f.lists;
     MeasurementEdits edits(*f.data, steps);
     QCOMPARE(edits.currentNote(), QStringLiteral("alte Notiz"));
     edits.applyNote(QStringLiteral("O'Brien; 50% – Jörg"));
@@ -469,7 +468,7 @@ void TestAthleteData::cancelledNoteChangesNothingButRebuilds()
     const long long id = f.addAthlete(QStringLiteral("Adler"), QStringLiteral("Hans"));
     const long long unit = f.addMeasurement(id, 1, QStringLiteral("Notiz"));
     f.start();
-    MeasurementEditsControllerLists steps(*f.lists);
+    MeasurementEditsLists &steps = *f.lists;
     MeasurementEdits edits(*f.data, steps);
     const int before = f.observer.commandsEnabledCalls;
     edits.applyNote(std::nullopt);
@@ -486,9 +485,9 @@ void TestAthleteData::deleteAllRemovesEveryMode()
         f.addMeasurement(adler, mode);
         f.addMeasurement(berg, mode);
     }
-    f.observer.mode = 5;
+    f.observer.mode = Mode::Cmj;
     f.start();
-    MeasurementEditsControllerLists steps(*f.lists);
+    MeasurementEditsLists &steps = *f.lists;
     MeasurementEdits edits(*f.data, steps);
     QCOMPARE(f.currentName(), QStringLiteral("Adler"));
     edits.deleteAll(adler, false);
@@ -497,7 +496,7 @@ void TestAthleteData::deleteAllRemovesEveryMode()
     QCOMPARE(f.unitCount(adler), 0);
     QCOMPARE(f.unitCount(berg), 6);
     QCOMPARE(f.data->Query2.RecordCount(), 0);
-    QVERIFY(f.observer.lists[MeasurementListId::CMJListView].empty());
+    QVERIFY(f.observer.rowsOf(ListKind::Cmj).empty());
 }
 
 void TestAthleteData::deleteMeasurementAcrossNtgModes()
@@ -507,9 +506,9 @@ void TestAthleteData::deleteMeasurementAcrossNtgModes()
     const long long single = f.addMeasurement(adler, 2);
     const long long series = f.addMeasurement(adler, 3);
     const long long cmj = f.addMeasurement(adler, 5);
-    f.observer.mode = 2;
+    f.observer.mode = Mode::NtgSingle;
     f.start();
-    MeasurementEditsControllerLists steps(*f.lists);
+    MeasurementEditsLists &steps = *f.lists;
     MeasurementEdits edits(*f.data, steps);
     QCOMPARE(f.data->Query2.RecordCount(), 2);
     // A series (mode 3) is deleted while mode 2 is selected.
@@ -524,7 +523,7 @@ void TestAthleteData::deleteMeasurementAcrossNtgModes()
     // The only measurement of the mode: the list ends empty.
     QVERIFY(edits.deleteMeasurement(single, adler));
     QCOMPARE(f.data->Query2.RecordCount(), 0);
-    QVERIFY(f.observer.lists[MeasurementListId::ListView2].empty());
+    QVERIFY(f.observer.rowsOf(ListKind::Ntg).empty());
 }
 
 // The child half of noteSurvivesAbnormalEnd: change the note, report, and wait to be killed.
@@ -540,11 +539,11 @@ static int noteChild(const QString &location, long long athleteId, const QString
     TDataModule1 data;
     data.setConnection(connection);
     data.UpgradeSchema();
-    MeasurementListController lists(data, settings, state, observer);
+    MeasurementListController lists(data, settings, state, observer.store, observer);
     data.OpenQueries();
     if (!data.Query1.Locate(QStringLiteral("ID"), athleteId))
         return 2;
-    MeasurementEditsControllerLists steps(lists);
+    MeasurementEditsLists &steps = lists;
     MeasurementEdits edits(data, steps);
     edits.applyNote(text);
     std::fputs("done\n", stdout);

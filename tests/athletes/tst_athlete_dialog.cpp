@@ -589,7 +589,7 @@ void TestAthleteDialog::deleteMeasurementTakesSelectedItem()
     const long long adler = f.addAthlete(QStringLiteral("Adler"), QStringLiteral("Hans"));
     const long long first = f.addMeasurement(adler, 2);
     const long long second = f.addMeasurement(adler, 2);
-    f.observer.mode = 2;
+    f.observer.mode = Mode::NtgSingle;
     f.start();
     MainWindowStandIn main;
     ScriptedPrompts prompts;

@@ -66,7 +66,7 @@ void TestEvaluation::wirbeloSteadyStepping()
     // in 1.125 s, i.e. exactly 8 Hz, so the earliest window after C = 3 wins.
     MeasurementState s;
     const auto row = stored(steadyStepping(0.5625, 56), 1, 11, 80);
-    Evaluator(settings).ShowAuswertung(row, 1, s);
+    Evaluator(settings).ShowAuswertung(row, modeOf(1), s);
     QCOMPARE(s.FrequencyPoints.size(), size_t(47));
     QCOMPARE(s.MaxFrequenz, 8.0);
     QCOMPARE(s.MaxFrequenzZeit, 3.0625);
@@ -91,7 +91,7 @@ void TestEvaluation::wirbeloWithoutContacts()
 {
     MeasurementState s;
     const auto row = stored(RecordScript().press(1, 3.5), 1, 5, 80);
-    Evaluator(settings).ShowAuswertung(row, 1, s);
+    Evaluator(settings).ShowAuswertung(row, modeOf(1), s);
     QVERIFY(s.FrequencyPoints.empty());
     QCOMPARE(s.SampleRows.size(), size_t(1));
     QCOMPARE(WirbeloEvaluation::sampleRowTexts(s.SampleRows[0], c), (QStringList{"1", "", ""}));
@@ -100,7 +100,7 @@ void TestEvaluation::wirbeloWithoutContacts()
     QCOMPARE(r.subItems.at(11), QStringLiteral("-3.000"));
 
     // An empty blob leaves everything reset, not even the sample row.
-    Evaluator(settings).ShowAuswertung(stored(RecordScript(), 1, 6), 1, s);
+    Evaluator(settings).ShowAuswertung(stored(RecordScript(), 1, 6), modeOf(1), s);
     QVERIFY(s.SampleRows.empty());
     QVERIFY(s.RawRecords.empty());
 }
@@ -108,7 +108,7 @@ void TestEvaluation::wirbeloWithoutContacts()
 void TestEvaluation::wirbeloContactsOnlyInCountdown()
 {
     MeasurementState s;
-    Evaluator(settings).ShowAuswertung(stored(steadyStepping(0.0625, 14), 1, 1), 1, s);
+    Evaluator(settings).ShowAuswertung(stored(steadyStepping(0.0625, 14), 1, 1), modeOf(1), s);
     QVERIFY(!s.FrequencyPoints.empty());
     QCOMPARE(s.MittelFrequenz, 8.0);
     QCOMPARE(s.MaxFrequenz, 0.0);
@@ -119,7 +119,7 @@ void TestEvaluation::wirbeloOneFootOnly()
 {
     MeasurementState s;
     const auto row = stored(steadyStepping(0.5625, 28, false), 1, 1);
-    Evaluator(settings).ShowAuswertung(row, 1, s);
+    Evaluator(settings).ShowAuswertung(row, modeOf(1), s);
     QVERIFY(s.KonLi > 0);
     QCOMPARE(s.KonRe, 0.0);
     QCOMPARE(s.HubRe, 0.0);
@@ -145,7 +145,7 @@ void TestEvaluation::wirbeloDauer()
     QFETCH(QString, dauer);
     MeasurementState s;
     const auto row = stored(steadyStepping(0.5, 4), 1, 1, reserve1, countdown);
-    Evaluator(settings).ShowAuswertung(row, 1, s);
+    Evaluator(settings).ShowAuswertung(row, modeOf(1), s);
     QCOMPARE(MeasurementLists(settings, c).wirbeloRow(row, s).subItems.at(0), dauer);
 }
 
@@ -222,14 +222,14 @@ void TestEvaluation::replayIsIndependentOfHistory()
     const Evaluator ev(settings);
 
     MeasurementState fresh, reused;
-    ev.ShowAuswertung(b, 3, fresh);
+    ev.ShowAuswertung(b, modeOf(3), fresh);
     const QString first = fingerprint(fresh, lists.ntgRow(b, fresh, 1));
-    ev.ShowAuswertung(b, 3, reused);
-    ev.ShowAuswertung(b, 3, reused);
+    ev.ShowAuswertung(b, modeOf(3), reused);
+    ev.ShowAuswertung(b, modeOf(3), reused);
     QCOMPARE(fingerprint(reused, lists.ntgRow(b, reused, 1)), first);
-    ev.ShowAuswertung(a, 3, reused);
+    ev.ShowAuswertung(a, modeOf(3), reused);
     QVERIFY(reused.ChannelFree1);
-    ev.ShowAuswertung(b, 3, reused);
+    ev.ShowAuswertung(b, modeOf(3), reused);
     QCOMPARE(fingerprint(reused, lists.ntgRow(b, reused, 1)), first);
     QCOMPARE(reused.Stuetzphasen.size(), size_t(3));
 }
@@ -256,7 +256,7 @@ void TestEvaluation::replayKeepsChannelBitsOfPort()
     for (qsizetype i = 5; i < row.Datenfeld.size(); i += TimerRecord::RecordSize)
         row.Datenfeld[i] = char(uchar(row.Datenfeld[i]) | highBits);
     MeasurementState st;
-    Evaluator(settings).ShowAuswertung(row, mode, st);
+    Evaluator(settings).ShowAuswertung(row, modeOf(mode), st);
     QCOMPARE(st.RawRecords.size(), size_t(5));
     for (size_t i = 0; i < 5; ++i)
         QCOMPARE(st.RawRecords[i].Port, s.records()[i].Port);
@@ -287,13 +287,13 @@ void TestEvaluation::singleJumpRow()
     QFETCH(QStringList, texts);
     MeasurementState s;
     const auto row = stored(jumpSeries(2, 0.2, 0.5), 2, 3);
-    Evaluator(settings).ShowAuswertung(row, 2, s);
+    Evaluator(settings).ShowAuswertung(row, modeOf(2), s);
     const MeasurementLists lists(settings, QLocale(locale));
     QCOMPARE(lists.ntgSingleJumpValues(s), texts);
     QCOMPARE(values(lists.ntgRow(row, s, 1), 2, 6), texts);
 
     // One support phase: no flight, so flight, efficiency and height stay empty.
-    Evaluator(settings).ShowAuswertung(stored(jumpSeries(1, 0.2, 0.5), 2, 3), 2, s);
+    Evaluator(settings).ShowAuswertung(stored(jumpSeries(1, 0.2, 0.5), 2, 3), modeOf(2), s);
     QCOMPARE(lists.ntgSingleJumpValues(s).mid(3), (QStringList{"", "", ""}));
     QCOMPARE(lists.ntgSingleJumpValues(s).at(0), QStringLiteral("200"));
 }
@@ -304,7 +304,7 @@ void TestEvaluation::singleJumpWithoutLeftContact()
     RecordScript s(true, true);
     s.release(1, 0.5).release(2, 1.0).tot(4).press(2, 1.5).release(2, 1.7).tot(5).press(2, 2.2).release(2, 2.4);
     MeasurementState st;
-    Evaluator(settings).ShowAuswertung(stored(s, 2, 1), 2, st);
+    Evaluator(settings).ShowAuswertung(stored(s, 2, 1), modeOf(2), st);
     const QStringList v = MeasurementLists(settings, c).ntgSingleJumpValues(st);
     QCOMPARE(v.at(1), QStringLiteral("0"));
     QCOMPARE(v.at(2), QStringLiteral("200"));
@@ -314,13 +314,13 @@ void TestEvaluation::singleJumpWithoutLeftContact()
 void TestEvaluation::jumpList()
 {
     MeasurementState s;
-    Evaluator(settings).ShowAuswertung(stored(jumpSeries(2, 0.2, 0.5), 2, 1), 2, s);
+    Evaluator(settings).ShowAuswertung(stored(jumpSeries(2, 0.2, 0.5), 2, 1), modeOf(2), s);
     // The second support phase is still open: empty support time, flight set on row 1.
     s.Stuetzphasen[1].Stop = 0;
     s.Stuetzphasen[1].Time = 0;
     AppSettings single = settings;
     single.EinzelMessung = true;
-    const JumpListResult r = JumpList::build(s, 2, single, c);
+    const JumpListResult r = JumpList::build(s, modeOf(2), single, c);
     QCOMPARE(r.rows.size(), size_t(2));
     QCOMPARE(r.rows[0].caption, QStringLiteral("1"));
     QCOMPARE(r.rows[0].subItems, (QStringList{"200", "500", "1.25", "30.7", " 200", " 200"}));
@@ -330,8 +330,8 @@ void TestEvaluation::jumpList()
     QVERIFY(qAbs(*r.fullScreenHeight - 0.3065625) < 1e-9);
     QVERIFY(!r.averages);
     // Hopping never stops as a single jump; without EinzelMessung neither do jumps.
-    QVERIFY(!JumpList::build(s, 6, single, c).stopSingleJump);
-    QVERIFY(!JumpList::build(s, 2, settings, c).stopSingleJump);
+    QVERIFY(!JumpList::build(s, modeOf(6), single, c).stopSingleJump);
+    QVERIFY(!JumpList::build(s, modeOf(2), settings, c).stopSingleJump);
 }
 
 void TestEvaluation::ntgListNumbersAndSelection()
@@ -343,7 +343,7 @@ void TestEvaluation::ntgListNumbersAndSelection()
         stored(jumpSeries(3, 0.2, 0.4), 2, 5),         // "single" with more than two phases
     };
     const MeasurementLists lists(settings, c);
-    ListBuildResult r = lists.ListView2(rows, 3);
+    ListBuildResult r = lists.ntgList(rows, Mode::NtgSeries);
     QCOMPARE(r.rows.size(), size_t(3));
     QCOMPARE(r.rows[0].caption, QStringLiteral("4"));
     QCOMPARE(r.rows[1].caption, QStringLiteral("3"));
@@ -361,13 +361,13 @@ void TestEvaluation::ntgListNumbersAndSelection()
     QVERIFY(!r.showDetails);
 
     rows.erase(rows.begin());
-    r = lists.ListView2(rows, 3);
+    r = lists.ntgList(rows, Mode::NtgSeries);
     QCOMPARE(r.currentIndex, 1);
     QVERIFY(r.showDetails);
     QCOMPARE(r.state.Stuetzphasen.size(), size_t(4));
 
     // No row at all: the last measurement walked stays current.
-    r = lists.ListView2({stored(RecordScript(), 3, 7)}, 3);
+    r = lists.ntgList({stored(RecordScript(), 3, 7)}, Mode::NtgSeries);
     QVERIFY(r.rows.empty());
     QCOMPARE(r.selectedRow, -1);
     QCOMPARE(r.currentIndex, 0);
@@ -396,8 +396,8 @@ void TestEvaluation::hopping()
     if (target)
         row.HoppingOpt = target;
     MeasurementState s;
-    Evaluator(settings).ShowAuswertung(row, 6, s);
-    const JumpListResult r = JumpList::build(s, 6, settings, c);
+    Evaluator(settings).ShowAuswertung(row, modeOf(6), s);
+    const JumpListResult r = JumpList::build(s, modeOf(6), settings, c);
     QCOMPARE(r.rows.size(), size_t(supports));
     QCOMPARE(r.rows[0].caption, QStringLiteral("-"));
     QCOMPARE(r.rows[1].caption, QStringLiteral("-"));
@@ -431,7 +431,7 @@ void TestEvaluation::cmjRow()
     s.release(1, 0.9).releaseTicks(2, 57600).pressTicks(1, 57600 + 23731).press(2, 1.5);
     const auto row = stored(s, 5, 9);
     MeasurementState st;
-    Evaluator(settings).ShowAuswertung(row, 5, st);
+    Evaluator(settings).ShowAuswertung(row, modeOf(5), st);
     QVERIFY(st.Cmj.Done);
     QCOMPARE(values(MeasurementLists(settings, QLocale(locale)).cmjRow(row, st, 1), 2, 2), texts);
 }
@@ -444,7 +444,7 @@ void TestEvaluation::cmjListKeepsLastRowCurrent()
     shortFlight.release(1, 0.9).release(2, 1.0).press(1, 1.05);
     AppSettings strict = settings;
     const std::vector<StoredMeasurement> rows = {stored(good, 5, 2), stored(shortFlight, 5, 1)};
-    const ListBuildResult r = MeasurementLists(strict, c).CMJListView(rows, 5);
+    const ListBuildResult r = MeasurementLists(strict, c).cmjList(rows, Mode::Cmj);
     QCOMPARE(r.rows.size(), size_t(2));
     QCOMPARE(r.rows[0].caption, QStringLiteral("2"));
     QCOMPARE(r.rows[0].subItems.at(2), QStringLiteral("300.00"));
@@ -489,7 +489,7 @@ void TestEvaluation::sidewaysList()
     RecordScript s;
     s.press(1, 0.5).release(1, 1.0).press(2, 1.4).release(2, 1.6).press(1, 2.0).release(1, 2.3);
     std::vector<StoredMeasurement> rows = {stored(RecordScript(), 4, 3), stored(s, 4, 2)};
-    const ListBuildResult r = MeasurementLists(settings, c).ListView5(rows, 4);
+    const ListBuildResult r = MeasurementLists(settings, c).sidewaysList(rows, Mode::Sideways);
     QCOMPARE(r.rows.size(), size_t(2));
     QCOMPARE(r.rows[0].caption, QStringLiteral("2"));
     QCOMPARE(values(r.rows[1], 2, 4), (QStringList{"2", " 400", " 200", " 400"}));

@@ -6,7 +6,7 @@
 
 #include "storage/DatabaseError.h"
 #include "storage/DatabaseFile.h"
-#include "storage/MeasurementListController.h"
+#include "storage/StoredRows.h"
 #include "storage/TDataModule1.h"
 
 #include <QFileInfo>
@@ -158,7 +158,7 @@ void TestStorageDatabase::upgradeAddsBothColumnsToOldFile()
         QVERIFY(data.Query2.HasField(QStringLiteral("HoppingOpt")));
         QCOMPARE(data.Query2.RecordCount(), 2);
         for (int r = 0; r < 2; ++r) {
-            const StoredMeasurement m = MeasurementListController::storedMeasurement(data.Query2, r);
+            const StoredMeasurement m = StoredRows::read(data.Query2, r);
             QVERIFY(!m.Countdown.has_value());
             QCOMPARE(m.countdownOrDefault(), 3);
             QCOMPARE(m.hoppingTargetOrDefault(), 0);

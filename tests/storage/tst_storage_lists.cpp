@@ -9,8 +9,8 @@
 #include "acquisition/MeasurementState.h"
 #include "settings/AppSettings.h"
 #include "storage/DauerText.h"
-#include "storage/MeasurementListController.h"
-#include "storage/MeasurementListsObserver.h"
+#include "RecordingObserver.h"
+#include "presentation/MeasurementListController.h"
 #include "storage/MeasurementQueryText.h"
 #include "storage/MeasurementSaver.h"
 #include "storage/RecoveryStore.h"
@@ -23,59 +23,6 @@
 #include <map>
 
 namespace {
-class RecordingObserver final : public MeasurementListsObserver {
-public:
-    int mode = 1;
-    std::optional<bool> athleteCommands, start, exportEnabled;
-    QString timeDisplay, caption;
-    int remainingTimeShown = 0;
-    ModePanels panels;
-    std::map<MeasurementListId, std::vector<ListRow>> lists;
-    std::map<MeasurementListId, int> selected;
-    int evaluations = 0;
-    long long evaluatedId = -1;
-    bool measurementRunning = false;
-
-    int currentMode() const override { return mode; }
-    void setAthleteCommandsEnabled(bool on) override { athleteCommands = on; }
-    void setStartEnabled(bool on) override { start = on; }
-    void setExportEnabled(bool on) override { exportEnabled = on; }
-    void setTimeDisplay(const QString &t) override { timeDisplay = t; }
-    void showRemainingExerciseTime() override { ++remainingTimeShown; }
-    void setCaption(const QString &t) override { caption = t; }
-    void clearContactCounter() override {}
-    void setPanels(const ModePanels &p) override
-    {
-        // Merge: an empty field leaves the control as it was.
-        auto merge = [](std::optional<bool> &to, const std::optional<bool> &from) {
-            if (from)
-                to = from;
-        };
-        merge(panels.P1, p.P1);
-        merge(panels.Label21, p.Label21);
-        merge(panels.Label23, p.Label23);
-        merge(panels.Bemerkung, p.Bemerkung);
-        merge(panels.BemerkungEnabled, p.BemerkungEnabled);
-        merge(panels.NTG, p.NTG);
-        merge(panels.Seitlich, p.Seitlich);
-        merge(panels.CMJ, p.CMJ);
-        merge(panels.ListView6, p.ListView6);
-        merge(panels.Label19, p.Label19);
-    }
-    void clearList(MeasurementListId l) override { lists[l].clear(); }
-    void fillList(MeasurementListId l, const std::vector<ListRow> &rows, int sel, bool) override
-    {
-        lists[l] = rows;
-        selected[l] = sel;
-    }
-    void showEvaluation(const StoredMeasurement *row, const MeasurementState &) override
-    {
-        ++evaluations;
-        evaluatedId = row ? row->ID : 0;
-    }
-    bool storedRowsMayBeShown() const override { return !measurementRunning; }
-};
-
 struct Fixture {
     TestDatabase db;
     AppSettings settings;
@@ -90,7 +37,7 @@ struct Fixture {
             return false;
         data.setConnection(db.create());
         data.UpgradeSchema();
-        lists = std::make_unique<MeasurementListController>(data, settings, state, screen, QLocale(QLocale::German, QLocale::Germany));
+        lists = std::make_unique<MeasurementListController>(data, settings, state, screen.store, screen, QLocale(QLocale::German, QLocale::Germany));
         data.OpenQueries();
         return true;
     }
@@ -127,10 +74,10 @@ struct Fixture {
         return id;
     }
 
-    QStringList idsOf(MeasurementListId list, int idColumn)
+    QStringList idsOf(ListKind list, int idColumn)
     {
         QStringList ids;
-        for (const ListRow &r : screen.lists[list])
+        for (const ListRow &r : screen.rowsOf(list))
             ids << r.subItems.value(idColumn);
         return ids;
     }
@@ -211,13 +158,13 @@ void TestStorageLists::noAthletesDisablesEverything()
     QCOMPARE(f.screen.evaluations, 1);
     QCOMPARE(f.screen.evaluatedId, 0LL);
     f.screen.evaluations = 0;
-    f.screen.mode = 1;
+    f.screen.mode = Mode::Wirbelo;
     f.lists->Query1AfterScroll();
     QCOMPARE(f.screen.athleteCommands, std::optional<bool>(false));
     QCOMPARE(f.screen.start, std::optional<bool>(false));
     QCOMPARE(f.screen.remainingTimeShown, 1);
-    QCOMPARE(f.screen.panels.P1, std::optional<bool>(true));
-    QCOMPARE(f.screen.panels.NTG, std::optional<bool>(false));
+    QCOMPARE(f.screen.panels.timePanel, std::optional<bool>(true));
+    QCOMPARE(f.screen.panels.ntgPanel, std::optional<bool>(false));
     QCOMPARE(f.screen.caption, QString());
     // No measurement query was run.
     QCOMPARE(f.data.Query2.SQL.lines(), TDataModule1::query2StartText());
@@ -231,24 +178,24 @@ void TestStorageLists::athleteWithoutMeasurementsOfTheMode()
         QSKIP("no Firebird server answers on the test host");
     const long long a = f.addAthlete(QStringLiteral("Adler"));
     f.addMeasurement(a, 1, MeasurementFixtures::alternating(0.5, 8), 1);
-    f.screen.mode = 4;
+    f.screen.mode = Mode::Sideways;
     f.data.Query1.Close();
     f.data.Query1.Open(); // the row handler runs for the first athlete
     QCOMPARE(f.screen.athleteCommands, std::optional<bool>(true));
     QCOMPARE(f.screen.start, std::optional<bool>(true));
     QCOMPARE(f.data.Query2.SQL.lines(), MeasurementQueryText::listVariant(a, 4));
-    QCOMPARE(f.screen.panels.P1, std::optional<bool>(true));
-    QCOMPARE(f.screen.panels.Seitlich, std::optional<bool>(false));
-    QCOMPARE(f.screen.panels.CMJ, std::optional<bool>(false));
+    QCOMPARE(f.screen.panels.timePanel, std::optional<bool>(true));
+    QCOMPARE(f.screen.panels.sidewaysPanel, std::optional<bool>(false));
+    QCOMPARE(f.screen.panels.cmjPanel, std::optional<bool>(false));
     QCOMPARE(f.screen.timeDisplay, QStringLiteral("00:00"));
     QCOMPARE(f.screen.caption, QString());
     QCOMPARE(f.screen.exportEnabled, std::optional<bool>(false));
-    QVERIFY(f.screen.lists[MeasurementListId::ListView5].empty());
+    QVERIFY(f.screen.rowsOf(ListKind::Sideways).empty());
     QCOMPARE(f.screen.evaluatedId, 0LL);
 
-    f.screen.mode = 5;
+    f.screen.mode = Mode::Cmj;
     f.lists->Query1AfterScroll();
-    QCOMPARE(f.screen.panels.P1, std::optional<bool>(false));
+    QCOMPARE(f.screen.panels.timePanel, std::optional<bool>(false));
 }
 
 void TestStorageLists::wirbeloListLeavesOldestCurrentAndEvaluatesItOnce()
@@ -261,19 +208,19 @@ void TestStorageLists::wirbeloListLeavesOldestCurrentAndEvaluatesItOnce()
     const long long middle = f.addMeasurement(a, 1, MeasurementFixtures::alternating(0.5, 8), 2);
     const long long newest = f.addMeasurement(a, 1, MeasurementFixtures::alternating(0.5, 6), 3);
     f.addMeasurement(a, 2, MeasurementFixtures::jumps(1), 4);
-    f.screen.mode = 1;
+    f.screen.mode = Mode::Wirbelo;
     f.screen.evaluations = 0;
     f.lists->Query1AfterScroll();
-    QCOMPARE(f.idsOf(MeasurementListId::ListView4, 10),
+    QCOMPARE(f.idsOf(ListKind::Wirbelo, 10),
              QStringList({QString::number(newest), QString::number(middle), QString::number(oldest)}));
     QCOMPARE(f.screen.evaluations, 1);
     QCOMPARE(f.screen.evaluatedId, oldest);
     QCOMPARE(f.data.Query2.FieldByName(QStringLiteral("ID")).value().toLongLong(), oldest);
     QVERIFY2(f.screen.caption.endsWith(QStringLiteral("   (Dauer: 00:05)")), qPrintable(f.screen.caption));
     QVERIFY(f.screen.caption.startsWith(QStringLiteral("01.04.")));
-    QCOMPARE(f.screen.panels.Bemerkung, std::optional<bool>(true));
-    QCOMPARE(f.screen.panels.P1, std::optional<bool>(true));
-    QCOMPARE(f.screen.panels.Label19, std::optional<bool>(true));
+    QCOMPARE(f.screen.panels.wirbeloPages, std::optional<bool>(true));
+    QCOMPARE(f.screen.panels.timePanel, std::optional<bool>(true));
+    QCOMPARE(f.screen.panels.captionLine, std::optional<bool>(true));
     QCOMPARE(f.screen.exportEnabled, std::optional<bool>(true));
     QVERIFY(!f.state.KontakteLinks.empty());
 
@@ -292,14 +239,14 @@ void TestStorageLists::runningMeasurementKeepsItsState()
         QSKIP("no Firebird server answers on the test host");
     const long long a = f.addAthlete(QStringLiteral("Adler"));
     f.addMeasurement(a, 1, MeasurementFixtures::alternating(0.5, 8), 1);
-    f.screen.mode = 1;
+    f.screen.mode = Mode::Wirbelo;
     f.state.clear();
     f.state.RawRecords = MeasurementFixtures::alternating(0.5, 2);
     const size_t recorded = f.state.RawRecords.size();
     f.screen.measurementRunning = true;
     f.screen.evaluations = 0;
     f.lists->Query1AfterScroll();
-    QCOMPARE(f.screen.lists[MeasurementListId::ListView4].size(), size_t(1)); // the list is rebuilt
+    QCOMPARE(f.screen.rowsOf(ListKind::Wirbelo).size(), size_t(1)); // the list is rebuilt
     QCOMPARE(f.screen.evaluations, 0);
     QCOMPARE(f.state.RawRecords.size(), recorded);
     QVERIFY(f.state.KontakteLinks.empty());
@@ -320,22 +267,22 @@ void TestStorageLists::jumpListHoldsModesTwoAndThreeNewestFirst()
     const long long series = f.addMeasurement(a, 3, MeasurementFixtures::jumps(4), 2);
     f.addMeasurement(a, 6, MeasurementFixtures::jumps(4), 3);
     for (int mode : {2, 3}) {
-        f.screen.mode = mode;
+        f.screen.mode = modeOf(mode);
         f.screen.evaluations = 0;
         f.lists->Query1AfterScroll();
-        QCOMPARE(f.idsOf(MeasurementListId::ListView2, 9), QStringList({QString::number(series), QString::number(single)}));
+        QCOMPARE(f.idsOf(ListKind::Ntg, 9), QStringList({QString::number(series), QString::number(single)}));
         QCOMPARE(f.screen.caption, QStringLiteral("NTG - Messung"));
-        QCOMPARE(f.screen.panels.NTG, std::optional<bool>(true));
-        QCOMPARE(f.screen.panels.ListView6, std::optional<bool>(false));
+        QCOMPARE(f.screen.panels.ntgPanel, std::optional<bool>(true));
+        QCOMPARE(f.screen.panels.hoppingAverages, std::optional<bool>(false));
         // The first list row is selected and is the current measurement.
-        QCOMPARE(f.screen.selected[MeasurementListId::ListView2], 0);
+        QCOMPARE(f.screen.selectedOf(ListKind::Ntg), 0);
         QCOMPARE(f.screen.evaluatedId, series);
         QCOMPARE(f.screen.evaluations, 1);
     }
-    f.screen.mode = 6;
+    f.screen.mode = Mode::Hopping;
     f.lists->Query1AfterScroll();
     QCOMPARE(f.screen.caption, QStringLiteral("Hopping"));
-    QCOMPARE(f.screen.panels.ListView6, std::optional<bool>(true));
+    QCOMPARE(f.screen.panels.hoppingAverages, std::optional<bool>(true));
 }
 
 void TestStorageLists::dauerUsesTheRowsOwnCountdown()
@@ -346,7 +293,7 @@ void TestStorageLists::dauerUsesTheRowsOwnCountdown()
     const long long a = f.addAthlete(QStringLiteral("Adler"));
     const long long withFive = f.addMeasurement(a, 1, {}, 1, 153, 5);
     const long long withNull = f.addMeasurement(a, 1, {}, 2, 153, std::nullopt);
-    f.screen.mode = 1;
+    f.screen.mode = Mode::Wirbelo;
     f.lists->Query1AfterScroll();
     // Whatever was evaluated last, each row keeps its own duration.
     QVERIFY(f.data.Query2.Locate(QStringLiteral("ID"), withFive));
@@ -366,9 +313,9 @@ void TestStorageLists::toolPrintsTheWindowsRows()
     f.addMeasurement(a, 2, MeasurementFixtures::jumps(2), 1);
     f.addMeasurement(a, 3, MeasurementFixtures::jumps(5), 2);
     f.addMeasurement(a, 1, MeasurementFixtures::alternating(0.5, 8), 3);
-    f.screen.mode = 3;
+    f.screen.mode = Mode::NtgSeries;
     f.lists->Query1AfterScroll();
-    const std::vector<ListRow> shown = f.screen.lists[MeasurementListId::ListView2];
+    const std::vector<ListRow> shown = f.screen.rowsOf(ListKind::Ntg);
     QCOMPARE(shown.size(), std::size_t(2));
     f.data.Disconnect(); // one engine per file: let the tool open it
 

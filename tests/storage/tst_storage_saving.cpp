@@ -9,7 +9,7 @@
 #include "evaluation/Evaluator.h"
 #include "settings/AppSettings.h"
 #include "storage/DatabaseError.h"
-#include "storage/MeasurementListController.h"
+#include "storage/StoredRows.h"
 #include "storage/MeasurementSaver.h"
 #include "storage/RecoveryStore.h"
 #include "storage/TDataModule1.h"
@@ -22,7 +22,7 @@ MeasurementState decodeLive(const std::vector<_Timer> &records, int mode, const 
 {
     MeasurementState state;
     Decoder decoder(state, settings);
-    decoder.setCurrentMode(mode);
+    decoder.setCurrentMode(modeOf(mode));
     decoder.setLive();
     decoder.MakeAllClear();
     for (const _Timer &r : records)
@@ -58,7 +58,7 @@ struct Fixture {
         data.Query2.Close();
         data.Query2.SQL.setLines({QStringLiteral("select * from units where ID = %1").arg(id)});
         data.Query2.Open();
-        return MeasurementListController::storedMeasurement(data.Query2, 0);
+        return StoredRows::read(data.Query2, 0);
     }
 };
 } // namespace
@@ -133,7 +133,7 @@ void TestStorageSaving::storedRowReplaysLikeTheLiveMeasurement()
     QCOMPARE(stored.Datenfeld, MeasurementSaver::recordBytes(live));
 
     MeasurementState replay;
-    Evaluator(f.settings).ShowAuswertung(stored, 1, replay);
+    Evaluator(f.settings).ShowAuswertung(stored, Mode::Wirbelo, replay);
     QCOMPARE(replay.RawRecords.size(), live.RawRecords.size());
     QCOMPARE(replay.AcceptedRecords.size(), live.AcceptedRecords.size());
     QCOMPARE(replay.KontakteLinks.size(), live.KontakteLinks.size());

@@ -155,7 +155,7 @@ int evaluate(const QStringList &args)
     row.Reserve1 = o.reserve1.value_or(10 * (settings.Sekunden + row.countdownOrDefault()));
 
     MeasurementState s;
-    Evaluator(settings).ShowAuswertung(row, o.mode, s);
+    Evaluator(settings).ShowAuswertung(row, modeOf(o.mode), s);
     const MeasurementLists lists(settings, locale);
 
     QJsonObject out;
@@ -200,7 +200,7 @@ int evaluate(const QStringList &args)
             out["row"] = QJsonValue::Null;
         else
             out["row"] = texts(lists.ntgRow(row, s, 1).subItems.mid(2, 6));
-        const JumpListResult jumps = JumpList::build(s, o.mode, settings, locale);
+        const JumpListResult jumps = JumpList::build(s, modeOf(o.mode), settings, locale);
         QJsonArray rows;
         for (const auto &r : jumps.rows)
             rows.append(texts(QStringList{r.caption} << r.subItems.mid(0, 6) << r.subItems.value(6)));

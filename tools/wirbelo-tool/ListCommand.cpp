@@ -9,13 +9,15 @@
 #include "ToolCommand.h"
 
 #include "acquisition/MeasurementState.h"
+#include "presentation/ListStore.h"
+#include "presentation/MeasurementListController.h"
+#include "presentation/MeasurementListsObserver.h"
+#include "presentation/ModeTable.h"
 #include "settings/AppIniStore.h"
 #include "settings/DataDirectory.h"
 #include "storage/CursorHook.h"
 #include "storage/DatabaseConnectionSettings.h"
 #include "storage/DatabaseError.h"
-#include "storage/MeasurementListController.h"
-#include "storage/MeasurementListsObserver.h"
 #include "storage/MeasurementQueryText.h"
 #include "storage/TDataModule1.h"
 
@@ -34,12 +36,12 @@ int fail(const QString &message)
     return 2;
 }
 
-// Keeps the rows of the one list the mode fills; everything else is screen work.
-class ListCapture final : public MeasurementListsObserver {
+// The list itself goes to the list store; everything else is screen work.
+class NoScreen final : public MeasurementListsObserver {
 public:
-    ListCapture(int mode, MeasurementListId list) : m_mode(mode), m_list(list) {}
+    explicit NoScreen(Mode mode) : m_mode(mode) {}
 
-    int currentMode() const override { return m_mode; }
+    Mode currentMode() const override { return m_mode; }
     void setAthleteCommandsEnabled(bool) override {}
     void setStartEnabled(bool) override {}
     void setExportEnabled(bool) override {}
@@ -48,39 +50,12 @@ public:
     void setCaption(const QString &) override {}
     void clearContactCounter() override {}
     void setPanels(const ModePanels &) override {}
-    void clearList(MeasurementListId list) override
-    {
-        if (list == m_list)
-            m_rows.clear();
-    }
-    void fillList(MeasurementListId list, const std::vector<ListRow> &rows, int, bool) override
-    {
-        if (list == m_list)
-            m_rows = rows;
-    }
+    void showJumpDetails(bool) override {}
     void showEvaluation(const StoredMeasurement *, const MeasurementState &) override {}
 
-    const std::vector<ListRow> &rows() const { return m_rows; }
-
 private:
-    int m_mode;
-    MeasurementListId m_list;
-    std::vector<ListRow> m_rows;
+    Mode m_mode;
 };
-
-MeasurementListId listOfMode(int mode)
-{
-    switch (mode) {
-    case 1:
-        return MeasurementListId::ListView4;
-    case 4:
-        return MeasurementListId::ListView5;
-    case 5:
-        return MeasurementListId::CMJListView;
-    default:
-        return MeasurementListId::ListView2;
-    }
-}
 
 int list(const QStringList &args)
 {
@@ -135,8 +110,9 @@ int list(const QStringList &args)
         TDataModule1 data;
         data.setConnection(connection);
         MeasurementState state;
-        ListCapture capture(*mode, listOfMode(*mode));
-        MeasurementListController lists(data, settings, state, capture, locale.value_or(QLocale()));
+        NoScreen screen(modeOf(*mode));
+        ListStore store;
+        MeasurementListController lists(data, settings, state, store, screen, locale.value_or(QLocale()));
         // The athlete list first, without its row handler; the measurement
         // query open, so that moving to the athlete builds the list.
         {
@@ -151,7 +127,7 @@ int list(const QStringList &args)
             return fail(QStringLiteral("unknown athlete %1").arg(*athlete));
 
         QJsonArray out;
-        for (const ListRow &row : capture.rows()) {
+        for (const ListRow &row : store.table(ModeTable::row(modeOf(*mode)).list).rows) {
             QJsonArray texts;
             texts.append(row.caption);
             for (const QString &s : row.subItems)

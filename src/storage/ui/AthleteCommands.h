@@ -9,14 +9,13 @@
 #include "storage/AthleteSearch.h"
 #include "storage/GroupRepository.h"
 #include "storage/MeasurementEdits.h"
-#include "storage/MeasurementEditsControllerLists.h"
+#include "storage/MeasurementEditsLists.h"
 
 #include <QObject>
 #include <QPointer>
 #include <functional>
 #include <optional>
 
-class MeasurementListController;
 class OperatorPrompts;
 class QComboBox;
 class QTreeWidget;
@@ -37,7 +36,8 @@ struct AthleteCommandsWidgets {
 class AthleteCommands : public QObject {
     Q_OBJECT
 public:
-    AthleteCommands(TDataModule1 &data, MeasurementListController &lists, const AthleteCommandsWidgets &widgets,
+    // lists: the measurement side (the main window's list controller).
+    AthleteCommands(TDataModule1 &data, MeasurementEditsLists &lists, const AthleteCommandsWidgets &widgets,
                     OperatorPrompts &prompts, QObject *parent = nullptr);
     ~AthleteCommands() override;
 
@@ -74,9 +74,12 @@ private:
     void guarded(Fn &&fn);
     void athleteListChanged();
     QString currentAthleteName() const;
+    // The messages when a change meets another station's change.
+    QString athleteChangedMessage(const AthleteRecord &stored) const;
+    QString athleteGoneMessage(const AthleteRecord &entered) const;
 
     TDataModule1 &m_data;
-    MeasurementEditsControllerLists m_lists;
+    MeasurementEditsLists &m_lists;
     AthleteCommandsWidgets m_widgets;
     OperatorPrompts &m_prompts;
     AthleteListQuery m_listQuery;
