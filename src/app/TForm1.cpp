@@ -9,6 +9,7 @@
 #include "app/MessageBoxPrompts.h"
 #include "presentation/MeasurementSession.h"
 #include "app/SoundSignals.h"
+#include "app/StartHint.h"
 #include "device/TCOM.h"
 #include "evaluation/JumpList.h"
 #include "evaluation/WirbeloEvaluation.h"
@@ -38,6 +39,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScatterSeries>
@@ -106,7 +108,7 @@ void TForm1::FormCreate()
 
     showRunning(false);
     // Nothing can be measured before the database is open and an athlete is current.
-    SpeedButton1->setEnabled(false);
+    setStartEnabled(false);
     for (QWidget *w : {static_cast<QWidget *>(Bemerkung), static_cast<QWidget *>(NTG),
                        static_cast<QWidget *>(Seitlich), static_cast<QWidget *>(CMJ)})
         w->hide();
@@ -227,6 +229,7 @@ void TForm1::FormShow()
     DBGrid1->horizontalHeaderItem(5)->setText(tr("Bemerkungen"));
     fillGroupSelector();
     FormResize();
+    updateStartHint();
     if (m_dataAvailable)
         offerRecoveredMeasurements();
 }
@@ -341,6 +344,7 @@ void TForm1::SwitchModus(int Stat)
             Query1AfterScroll();
     }
     updateModeCommands();
+    updateStartHint();
     if (modeChanged)
         modeChanged(Stat);
 }
@@ -394,6 +398,10 @@ bool TForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift)
         used = true;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // Enter belongs to the window only while nothing else is open: a
+        // Return meant for a menu, a drop-down or another window starts nothing.
+        if (!enterStartsMeasurement())
+            return false;
         // The start button decides: no athlete, no measurement.
         if (SpeedButton1->isEnabled())
             SpeedButton1Click();
@@ -423,6 +431,18 @@ bool TForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift)
         return true;
     }
     return used;
+}
+
+bool TForm1::enterStartsMeasurement() const
+{
+    // Keys reach this window only while it has the focus (eventFilter); a
+    // dialog or a popup (menu, drop-down list, calendar) takes them first.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return false;
+    // The menu bar is being worked with the keyboard (Alt, arrows).
+    if (menuBar()->activeAction() || menuBar()->hasFocus())
+        return false;
+    return true;
 }
 
 void TForm1::ShowTab0() { Bemerkung->setCurrentIndex(0); }

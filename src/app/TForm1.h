@@ -51,6 +51,7 @@ class SoundSignals;
 class FullScreenParts;
 class FullScreenResources;
 class TCOM;
+struct StartSituation;
 class TVBO;
 class TVollbildNTG;
 class TVollbildschirm;
@@ -82,6 +83,9 @@ public:
     void SpeedButton1Click();
     // Keyboard commands; true when the key is used up.
     bool FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    // Enter starts or stops only while this window is active and no menu,
+    // popup or dialog is open.
+    bool enterStartsMeasurement() const;
 
     // Athlete-row handler (reload the current athlete's measurements).
     void Query1AfterScroll();
@@ -156,6 +160,7 @@ public:
     QTreeWidget *ListView5 = nullptr;
     QFrame *CMJ = nullptr;
     QTreeWidget *CMJListView = nullptr;
+    QLabel *HintLabel = nullptr; // "StartHint": in the empty result area, how to begin
 
     // MeasurementListsObserver
     void setAthleteCommandsEnabled(bool enabled) override;
@@ -206,6 +211,9 @@ private:
     void connectAthleteCommands();
     void connectReports();
     void updateModeCommands();
+    // The hint in the result area while it shows no measurement.
+    void updateStartHint();
+    StartSituation startSituation() const;
 
     // Measurement side.
     QTreeWidget *listWidget(ListKind list) const;

@@ -3,6 +3,7 @@
 
 #include "acquisition/MeasurementControl.h"
 #include "app/FrequencyChart.h"
+#include "app/AveragesListView.h"
 #include "app/MatIndicator.h"
 #include "presentation/ListStore.h"
 #include "presentation/MeasurementSession.h"
@@ -60,7 +61,9 @@ void TForm1::connectSession()
 void TForm1::showRunning(bool running)
 {
     SpeedButton1->setText(running ? MeasurementControl::stopCaption() : MeasurementControl::startCaption());
-    SpeedButton1->setStyleSheet(running ? QStringLiteral("color: red;") : QStringLiteral("color: green;"));
+    // Coloured only while it can be pressed; a disabled button looks disabled.
+    SpeedButton1->setStyleSheet(running ? QStringLiteral("QPushButton:enabled { color: red; }")
+                                        : QStringLiteral("QPushButton:enabled { color: green; }"));
     // A mode switch reloads the list, which evaluates stored rows into the
     // state the run records into; and the stop must be the started mode's.
     for (const ModeRow *row = ModeTable::begin(); row != ModeTable::end(); ++row) {
@@ -80,7 +83,10 @@ void TForm1::sessionStarted(Mode mode)
         Bemerkung->show();
         Bemerkung->setEnabled(false);
         break;
-    case ResultPanel::Ntg: NTG->show(); break;
+    case ResultPanel::Ntg:
+        NTG->show();
+        ListView6->setVisible(row.showsHoppingAverages);
+        break;
     case ResultPanel::Sideways: Seitlich->show(); break;
     case ResultPanel::Cmj: CMJ->show(); break;
     }
@@ -90,6 +96,7 @@ void TForm1::sessionStarted(Mode mode)
     }
     if (row.showsJumpDetails)
         ShowMehrMessung();
+    updateStartHint();
 }
 
 void TForm1::sessionStopped()
@@ -100,6 +107,7 @@ void TForm1::sessionStopped()
         Label23->show();
     }
     Bemerkung->setEnabled(true);
+    updateStartHint();
 }
 
 bool TForm1::storedRowsMayBeShown() const

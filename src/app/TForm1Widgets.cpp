@@ -81,6 +81,11 @@ QWidget *TForm1::buildTopArea()
     DBGrid1->verticalHeader()->hide();
     DBGrid1->verticalHeader()->setDefaultSectionSize(QFontMetrics(DBGrid1->font()).height() + 6);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    // Groups and remarks share what the fixed columns leave, so all six
+    // columns stay in view on a small screen; long texts are elided and
+    // shown whole as the cell's tooltip.
+    DBGrid1->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
+    DBGrid1->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
     DBGrid1->horizontalHeader()->setHighlightSections(false);
     row->addWidget(DBGrid1, 1);
 
@@ -159,6 +164,13 @@ QWidget *TForm1::buildResultArea()
     row->addWidget(buildNtgPanel(), 1);
     row->addWidget(buildSidewaysPanel(), 1);
     row->addWidget(buildCmjPanel(), 1);
+    HintLabel = new QLabel(Panel1);
+    HintLabel->setObjectName(QStringLiteral("StartHint"));
+    HintLabel->setFont(AppFonts::tahoma(16));
+    HintLabel->setAlignment(Qt::AlignCenter);
+    HintLabel->setWordWrap(true);
+    HintLabel->setTextFormat(Qt::RichText);
+    row->addWidget(HintLabel, 1);
     return Panel1;
 }
 
@@ -223,11 +235,12 @@ QWidget *TForm1::buildNtgPanel()
     setUpList(ListView3, QStringLiteral("ListView3"), ListKind::Jumps);
     ListView6 = new AveragesListView(NTG_FELD);
     setUpList(ListView6, QStringLiteral("ListView6"), ListKind::HoppingAverages);
-    // Shows values only: no selection, no focus, no mouse.
+    // Shows values only: no selection, no focus; its scroll bar still works,
+    // so every column can be brought into view.
     ListView6->setSelectionMode(QAbstractItemView::NoSelection);
     ListView6->setFocusPolicy(Qt::NoFocus);
-    ListView6->setAttribute(Qt::WA_TransparentForMouseEvents);
     ListView6->setFixedHeight(119);
+    ListView6->hide(); // Hopping only
     details->addWidget(ListView3, 1);
     details->addWidget(ListView6);
     row->addWidget(NTG_FELD);
