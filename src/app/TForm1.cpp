@@ -361,6 +361,8 @@ void TForm1::updateModeCommands()
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (DBGrid1 && watched == DBGrid1->viewport() && event->type() == QEvent::Resize)
+        fitGridColumns();
     if (event->type() == QEvent::KeyPress) {
         auto *w = qobject_cast<QWidget *>(watched);
         if (w && w->window() == this && !QApplication::activeModalWidget()) {
@@ -486,6 +488,21 @@ void TForm1::FormResize()
     LMDLabel1->setFont(timeFont);
     Matte2->setFixedHeight(std::max(0, Panel1->height() / 2 - 8));
     NTGResize();
+}
+
+void TForm1::fitGridColumns()
+{
+    // Groups and remarks share what the fixed columns leave, so all six
+    // columns stay in view on a small screen (long texts are elided and shown
+    // whole as the cell's tooltip). Where even that does not fit, the grid
+    // scrolls as usual.
+    QHeaderView *header = DBGrid1->horizontalHeader();
+    int fixed = 0;
+    for (int c = 0; c < 4; ++c)
+        fixed += header->sectionSize(c);
+    const int rest = DBGrid1->viewport()->width() - fixed;
+    header->resizeSection(4, std::max(header->minimumSectionSize(), rest / 2));
+    header->resizeSection(5, std::max(header->minimumSectionSize(), rest - rest / 2));
 }
 
 void TForm1::NTGResize()

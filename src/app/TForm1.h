@@ -195,6 +195,7 @@ private:
     void InitDBs();
     void FormResize();
     void NTGResize();
+    void fitGridColumns();
     void ComboBox1Change();
 
     void buildWidgets();

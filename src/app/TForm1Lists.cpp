@@ -280,6 +280,7 @@ void TForm1::fillAthleteGrid()
     // the column's sample ("13 Dec 2026"): widen the column, never cut a date.
     const QAbstractItemView *grid = DBGrid1;
     DBGrid1->setColumnWidth(3, std::max(DBGrid1->columnWidth(3), grid->sizeHintForColumn(3)));
+    fitGridColumns();
     selectGridRowOfCurrentAthlete();
 }
 

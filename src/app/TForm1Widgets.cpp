@@ -80,12 +80,10 @@ QWidget *TForm1::buildTopArea()
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->verticalHeader()->hide();
     DBGrid1->verticalHeader()->setDefaultSectionSize(QFontMetrics(DBGrid1->font()).height() + 6);
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    // Groups and remarks share what the fixed columns leave, so all six
-    // columns stay in view on a small screen; long texts are elided and
-    // shown whole as the cell's tooltip.
-    DBGrid1->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
-    DBGrid1->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
+    // Sized by fitGridColumns(): a stretched last section would keep a
+    // minimum the scroll range does not count.
+    DBGrid1->horizontalHeader()->setStretchLastSection(false);
+    DBGrid1->horizontalHeader()->setMinimumSectionSize(QFontMetrics(DBGrid1->font()).horizontalAdvance(QStringLiteral("GRU…")));
     DBGrid1->horizontalHeader()->setHighlightSections(false);
     row->addWidget(DBGrid1, 1);
 
