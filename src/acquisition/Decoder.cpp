@@ -1,5 +1,19 @@
 #include "acquisition/Decoder.h"
 
+#include "acquisition/TimeText.h"
+
+#include <algorithm>
+
+namespace {
+// 10 x (exercise time + countdown) in tenths, computed in 64 bits and kept
+// within int whatever the settings hold.
+int liveTimeLimit(int sekunden, int countdown)
+{
+    const long long tenths = 10LL * (static_cast<long long>(sekunden) + countdown);
+    return static_cast<int>(std::clamp(tenths, -2147483647LL - 1, 2147483647LL));
+}
+} // namespace
+
 Decoder::Decoder(MeasurementState &state, const AppSettings &settings, DecoderView *view)
     : m_state(state), m_settings(settings), m_view(view ? view : &m_nullView)
 {
@@ -59,7 +73,7 @@ void Decoder::InsertNewData(const _Timer &r)
     if (!Repair(r))
         return;
     MeasurementState &s = m_state;
-    s.TimeLimit = m_context == Context::Live ? 10 * (m_settings.Sekunden + s.Countdown) : m_reserve1;
+    s.TimeLimit = m_context == Context::Live ? liveTimeLimit(m_settings.Sekunden, s.Countdown) : m_reserve1;
     if (modeNumber(m_mode) >= 2)
         s.TimeLimit = 10000;
     s.AcceptedRecords.push_back(r);
@@ -224,17 +238,21 @@ void Decoder::MattePressed(double Zeit, int Matte, bool Zustand)
 QString ConvertTime(double Zeit, int Digits)
 {
     Q_UNUSED(Digits);
-    const long long s = static_cast<long long>(Zeit); // truncates toward zero
-    // Integer conversions are not affected by the C library's locale.
-    return QString::asprintf("%2.2lld:%2.2lld", s / 60, s % 60);
+    return TimeText::minutesSeconds(static_cast<long long>(Zeit)); // truncates toward zero
 }
 
 double roundedEventTime(const _Timer &r)
 {
     // t * 10000 = ticks * 10000 / 57600 = ticks * 25 / 144, rounded ties to even.
     const long long num = static_cast<long long>(TimerRecord::ticks(r)) * 25;
+    // Floor division, so a negative time (a damaged blob past the 32-bit
+    // range) rounds its ties to even as well.
     long long q = num / 144;
-    const long long rem = num % 144;
+    long long rem = num % 144;
+    if (rem < 0) {
+        rem += 144;
+        --q;
+    }
     if (rem * 2 > 144 || (rem * 2 == 144 && (q & 1)))
         ++q;
     return double(q) / 10000.0;

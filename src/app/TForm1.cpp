@@ -13,6 +13,7 @@
 #include "device/TCOM.h"
 #include "evaluation/JumpList.h"
 #include "evaluation/WirbeloEvaluation.h"
+#include "reports/ui/ExportCommands.h"
 #include "settings/AppIniStore.h"
 #include "settings/UserSettingsStore.h"
 #include "storage/DatabaseError.h"
@@ -74,7 +75,6 @@ void TForm1::FormCreate()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
-    m_profileDirectory = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
     m_actions.create(this);
     m_store = std::make_unique<ListStore>();
     buildWidgets();
@@ -104,6 +104,11 @@ void TForm1::FormCreate()
         const AthleteCommandsWidgets widgets{this, ComboBox1, ListView4, ListView2, ListView5, CMJListView};
         m_athleteCommands = std::make_unique<AthleteCommands>(*m_services.data, *m_listController, widgets, m_prompts);
         m_athleteCommands->setOnAthleteListChanged([this] { fillAthleteGrid(); });
+
+        auto *exporter = new ExportCommands(*m_services.data, m_settings, this, ListView2);
+        exporter->setAfterAthleteMoved([this] { fillAthleteGrid(); });
+        connect(m_actions.aktSport, &QAction::triggered, exporter, &ExportCommands::aktSportExecute);
+        connect(m_actions.aktGroup, &QAction::triggered, exporter, &ExportCommands::aktGroupExecute);
     }
 
     showRunning(false);
@@ -200,8 +205,9 @@ void TForm1::FormShow()
         TDataModule1 &data = *m_services.data;
         try {
             data.setConnection(DatabaseConnectionSettings::resolve(m_settings, m_services.dataDirectory.path()));
-            // A fresh data directory (and its database) is made on the first start.
-            DatabaseFile::createIfMissing(data.connectionSettings());
+            // A fresh data directory (and its database) is made on the first
+            // start; a configured location that is missing is reported instead.
+            DatabaseFile::prepareForStart(data.connectionSettings());
             data.UpgradeSchema();
         } catch (const DatabaseError &e) {
             // The window stays open without data.
@@ -210,7 +216,14 @@ void TForm1::FormShow()
         }
         try {
             data.OpenQueries();
-        } catch (const std::exception &) {
+        } catch (const std::exception &e) {
+            // A damaged database: say which file and why before the program ends.
+            const auto *db = dynamic_cast<const DatabaseError *>(&e);
+            QMessageBox::critical(this, windowTitle(),
+                                  tr("Die Datenbank \"%1\" kann nicht geöffnet werden.")
+                                          .arg(QDir::toNativeSeparators(data.connectionSettings().location))
+                                      + QStringLiteral("\n\n")
+                                      + (db ? db->message() : QString::fromLocal8Bit(e.what())));
             // The first show comes before the message loop runs, and an exit
             // asked for then is lost: ask for it once the loop has started.
             QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
@@ -281,8 +294,7 @@ void TForm1::offerRecoveredMeasurements()
                 m_recovery->discard(path);
             }
         } catch (const std::exception &e) {
-            const auto *db = dynamic_cast<const DatabaseError *>(&e);
-            QMessageBox::critical(this, windowTitle(), db ? db->message() : QString::fromLocal8Bit(e.what()));
+            QMessageBox::critical(this, windowTitle(), DatabaseError::textOf(e));
         }
     }
 }

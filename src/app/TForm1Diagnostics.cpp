@@ -4,7 +4,8 @@
 
 #include "diagnostics/VersionText.h"
 #include "diagnostics/ui/TForm3.h"
-#include "storage/MeasurementListController.h"
+#include "app/MessageBoxPrompts.h"
+#include "presentation/MeasurementListController.h"
 
 #include <QAction>
 
@@ -14,5 +15,5 @@ void TForm1::connectDiagnostics()
         m_listController->setZeitprotokoll(&m_zeitprotokoll);
     auto *form3 = new TForm3(*m_services.state, m_zeitprotokoll, m_services.dataDirectory.path(), this);
     toggleRawDataViewer = [form3] { form3->toggle(); };
-    connect(m_actions.Info, &QAction::triggered, this, [this] { showMessage(VersionText::message()); });
+    connect(m_actions.Info, &QAction::triggered, this, [this] { m_sessionPrompts->inform(VersionText::message()); });
 }

@@ -4,6 +4,7 @@
 #include "evaluation/JumpList.h"
 #include "evaluation/MeasurementLists.h"
 #include "evaluation/WirbeloEvaluation.h"
+#include "presentation/ModeTable.h"
 #include "reports/ReportFonts.h"
 #include "storage/DauerText.h"
 
@@ -32,16 +33,8 @@ const StoredMeasurement *findRow(const std::vector<StoredMeasurement> &rows, lon
 
 ListKind ReportInputBuilder::listKind(int mode)
 {
-    switch (mode) {
-    case 1:
-        return ListKind::Wirbelo;
-    case 4:
-        return ListKind::Sideways;
-    case 5:
-        return ListKind::Cmj;
-    default:
-        return ListKind::Ntg;
-    }
+    const std::optional<Mode> known = knownMode(mode);
+    return known ? ModeTable::row(*known).list : ListKind::Ntg;
 }
 
 bool ReportInputBuilder::englishLanguage(const QString &languageExtension)
@@ -89,20 +82,13 @@ ReportInput ReportInputBuilder::build(const ReportRequest &request) const
         return in;
 
     const MeasurementLists lists(m_settings, m_locale);
+    const Mode mode = modeOf(request.mode);
     ListBuildResult built;
-    switch (request.mode) {
-    case 1:
-        built = lists.ListView4(request.rows, request.mode);
-        break;
-    case 4:
-        built = lists.ListView5(request.rows, request.mode);
-        break;
-    case 5:
-        built = lists.CMJListView(request.rows, request.mode);
-        break;
-    default:
-        built = lists.ListView2(request.rows, request.mode);
-        break;
+    switch (kind) {
+    case ListKind::Wirbelo: built = lists.wirbeloList(request.rows, mode); break;
+    case ListKind::Sideways: built = lists.sidewaysList(request.rows, mode); break;
+    case ListKind::Cmj: built = lists.cmjList(request.rows, mode); break;
+    default: built = lists.ntgList(request.rows, mode); break;
     }
     in.list.rows = built.rows;
     in.list.selectedRow = built.selectedRow;
@@ -119,8 +105,8 @@ ReportInput ReportInputBuilder::build(const ReportRequest &request) const
             if (!stored || in.list.rows[r].subItems.value(3) != MultipleJump)
                 continue;
             MeasurementState state;
-            evaluator.ShowAuswertung(*stored, request.mode, state);
-            const JumpListResult jumps = JumpList::build(state, request.mode, m_settings, m_locale);
+            evaluator.ShowAuswertung(*stored, mode, state);
+            const JumpListResult jumps = JumpList::build(state, mode, m_settings, m_locale);
             JumpBlock block;
             block.jumps.kind = ListKind::Jumps;
             block.jumps.columns = ListColumns::columns(ListKind::Jumps);
@@ -136,9 +122,9 @@ ReportInput ReportInputBuilder::build(const ReportRequest &request) const
                                                ? findRow(request.rows, request.currentMeasurementId)
                                                : (built.currentIndex >= 0 ? &request.rows[std::size_t(built.currentIndex)]
                                                                           : nullptr);
-        if (current && current->Nummer == 1) {
+        if (current && modeOf(current->Nummer) == Mode::Wirbelo) {
             MeasurementState state;
-            evaluator.ShowAuswertung(*current, request.mode, state);
+            evaluator.ShowAuswertung(*current, mode, state);
             FrequencyDetails d;
             d.caption = lists.dateTimeText(current->Datum) + QStringLiteral("   (Dauer: ")
                         + DauerText::forRow(current->Reserve1, current->Countdown) + QLatin1Char(')');

@@ -4,8 +4,11 @@
 #include "acquisition/Decoder.h"
 #include "acquisition/MeasurementControl.h"
 #include "acquisition/MeasurementControlLiveDecoder.h"
+#include "RecordScript.h"
 
 #include <QtTest>
+
+#include <limits>
 
 namespace {
 
@@ -18,7 +21,8 @@ public:
     bool isOpen() const override { return m_open; }
     void rxFlush() override {}
     void txFlush() override {}
-    void sendCommand(char a, char b) override { commands << QString(QChar(a)) + QChar(b); }
+    void sendStart() override { commands << QStringLiteral("S0"); }
+    void sendStop() override { commands << QStringLiteral("Q0"); }
     void readFrames(const std::function<bool()> &keepGoing,
                     const std::function<void(const _Timer &)> &onRecord) override
     {
@@ -51,10 +55,6 @@ public:
     void setTimeText(const QString &text) override { times << text + (red ? " red" : " green"); }
     void setTimeRed(bool r) override { red = r; }
     void setContactCount(int) override {}
-    void showContactLabels() override {}
-    void setAthleteGridEnabled(bool) override {}
-    void showPanel(Panel) override {}
-    void setWirbeloPagesEnabled(bool) override {}
     void selectFirstWirbeloRow() override {}
     void ClearQuery2() override {}
     void ShowMehrMessung() override {}
@@ -66,22 +66,13 @@ public:
 
 _Timer tick()
 {
-    _Timer r;
-    r.Int_ = TimerRecord::TickKind;
-    return r;
+    return RecordScript::tick();
 }
 
 // An event record as the frame reader hands it on (Port reduced).
 _Timer record(double seconds, int channel, uint8_t port)
 {
-    const int ticks = int(seconds * TimerRecord::TicksPerSecond);
-    _Timer r;
-    r.TimerL = uint8_t(ticks % 65535 & 0xFF);
-    r.TimerH = uint8_t((ticks % 65535) >> 8);
-    r.Ueber = uint16_t(ticks / 65535);
-    r.Int_ = uint8_t(channel);
-    r.Port = port;
-    return r;
+    return RecordScript::make(RecordScript::ticksOf(seconds), uint8_t(channel), port);
 }
 
 struct Bench {
@@ -116,6 +107,8 @@ private slots:
     void cmjEndsWhenFlightFound();
     void jumpQuietTimeAndHoppingTarget();
     void elapsedTenthsStartsAtZeroInEveryMode();
+    void extremeSettingsNeitherOverflowNorRunForever_data();
+    void extremeSettingsNeitherOverflowNorRunForever();
 };
 
 void TestMeasurementControl::wirbeloTimeDisplayAndEnd()
@@ -340,6 +333,51 @@ void TestMeasurementControl::elapsedTenthsStartsAtZeroInEveryMode()
     b.pass();
     b.control.SpeedButton1Click();
     QCOMPARE(b.control.ElapsedTenths(), 2); // its own passes only
+}
+
+void TestMeasurementControl::extremeSettingsNeitherOverflowNorRunForever_data()
+{
+    // Values the settings file never yields (it keeps each value in its
+    // range), but the control must survive them all the same; under the
+    // sanitizers any signed overflow fails the run.
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("countdown");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<bool>("endsAtFirstTick");
+    const int max = std::numeric_limits<int>::max();
+    const int min = std::numeric_limits<int>::min();
+    QTest::newRow("Wirbelo, both at INT_MAX") << 1 << max << max << false;
+    QTest::newRow("Wirbelo, countdown INT_MIN") << 1 << min << 5 << true;
+    QTest::newRow("Wirbelo, negative exercise time") << 1 << 0 << -5 << true;
+    QTest::newRow("Wirbelo, exercise INT_MIN") << 1 << 3 << min << true;
+    QTest::newRow("sideways, negative exercise time") << 4 << 3 << -5 << true;
+    QTest::newRow("sideways, exercise INT_MAX") << 4 << 3 << max << false;
+}
+
+void TestMeasurementControl::extremeSettingsNeitherOverflowNorRunForever()
+{
+    QFETCH(int, mode);
+    QFETCH(int, countdown);
+    QFETCH(int, seconds);
+    QFETCH(bool, endsAtFirstTick);
+    Bench b;
+    b.settings.Modus = mode;
+    b.settings.CountDown = countdown;
+    b.settings.Sekunden = seconds;
+    b.settings.SekundenSeit = seconds;
+    b.settings.AbbruchT = std::numeric_limits<int>::max();
+    b.control.applyAbbruchT();
+    QVERIFY(b.control.Timer1().interval() > 0);
+    b.control.SpeedButton1Click();
+    QVERIFY(b.control.isRunning());
+    b.pass();
+    b.link.queued << record(0.3, 1, 2) << record(0.5, 2, 0) << record(0.8, 1, 1);
+    b.pass();
+    b.tickPass();
+    QCOMPARE(b.control.isRunning(), !endsAtFirstTick);
+    if (b.control.isRunning())
+        b.control.SpeedButton1Click();
+    QVERIFY(!b.control.isRunning());
 }
 
 QTEST_GUILESS_MAIN(TestMeasurementControl)

@@ -76,7 +76,7 @@ void TestForm3::init()
     TimerRecord::toBytes(first, reinterpret_cast<unsigned char *>(blob.data()));
     row.Datenfeld.prepend(blob);
     m_log.Clear();
-    Evaluator(settings, &m_log).ShowAuswertung(row, 1, m_state);
+    Evaluator(settings, &m_log).ShowAuswertung(row, Mode::Wirbelo, m_state);
     m_form = std::make_unique<TForm3>(m_state, m_log, m_dir.path());
     m_messages.clear();
     m_form->showMessage = [this](const QString &text) { m_messages << text; };

@@ -221,7 +221,7 @@ void TestRawData::timingLogOfListWalk()
     const StoredMeasurement a = stored(steadyStepping(3.0, 10), 1, 1);
     StoredMeasurement empty = stored(RecordScript(), 1, 2);
     const StoredMeasurement b = stored(steadyStepping(3.0, 4), 1, 3);
-    lists.ListView4({a, empty, b}, 1, {7, 0, 2});
+    lists.wirbeloList({a, empty, b}, Mode::Wirbelo, {7, 0, 2});
 
     const QStringList &lines = log.lines();
     const QString n = QStringLiteral("\\d+");
@@ -239,7 +239,7 @@ void TestRawData::timingLogOfListWalk()
                  qPrintable(QString("line %1: %2").arg(i).arg(lines[i])));
 
     // Building the list again starts the log afresh.
-    lists.ListView4({b}, 1);
+    lists.wirbeloList({b}, Mode::Wirbelo);
     QCOMPARE(log.lines().first(), QStringLiteral("Start"));
     QCOMPARE(log.lines().size(), 9);
 }
@@ -250,8 +250,8 @@ void TestRawData::timingLogOfSingleEvaluations()
     Zeitprotokoll log;
     MeasurementState state;
     const Evaluator evaluator(settings, &log);
-    evaluator.ShowAuswertung(stored(steadyStepping(3.0, 4), 1, 1), 1, state);
-    evaluator.ShowAuswertung(stored(jumpSeries(2, 0.2, 0.4), 3, 2), 3, state);
+    evaluator.ShowAuswertung(stored(steadyStepping(3.0, 4), 1, 1), Mode::Wirbelo, state);
+    evaluator.ShowAuswertung(stored(jumpSeries(2, 0.2, 0.4), 3, 2), Mode::NtgSeries, state);
     QCOMPARE(log.lines().size(), 6);
     QVERIFY(log.lines()[3].startsWith(QStringLiteral("MergeData:")));
     QVERIFY(log.lines()[5].startsWith(QStringLiteral("HubKontaktBerechnung:")));

@@ -15,9 +15,8 @@
 #include "storage/DatabaseFile.h"
 #include "storage/GroupRepository.h"
 #include "storage/GroupToken.h"
-#include "storage/MeasurementEditsControllerLists.h"
-#include "storage/MeasurementListController.h"
-#include "storage/MeasurementListsObserver.h"
+#include "RecordingObserver.h"
+#include "presentation/MeasurementListController.h"
 #include "storage/MeasurementSaver.h"
 #include "storage/RecoveryStore.h"
 #include "storage/TDataModule1.h"
@@ -34,23 +33,6 @@
 #include <map>
 
 namespace {
-class ListObserver final : public MeasurementListsObserver {
-public:
-    std::map<MeasurementListId, std::vector<ListRow>> lists;
-
-    int currentMode() const override { return 2; }
-    void setAthleteCommandsEnabled(bool) override {}
-    void setStartEnabled(bool) override {}
-    void setExportEnabled(bool) override {}
-    void setTimeDisplay(const QString &) override {}
-    void showRemainingExerciseTime() override {}
-    void setCaption(const QString &) override {}
-    void clearContactCounter() override {}
-    void setPanels(const ModePanels &) override {}
-    void clearList(MeasurementListId l) override { lists[l].clear(); }
-    void fillList(MeasurementListId l, const std::vector<ListRow> &rows, int, bool) override { lists[l] = rows; }
-    void showEvaluation(const StoredMeasurement *, const MeasurementState &) override {}
-};
 
 // Answers the note box from a script; beforeAnswer runs while the box is
 // "open", which is when the other station gets its turn.
@@ -78,7 +60,7 @@ struct Station {
     AppSettings settings;
     TDataModule1 data;
     MeasurementState state;
-    ListObserver screen;
+    RecordingObserver screen; // mode 2
     std::unique_ptr<MeasurementListController> lists;
     std::unique_ptr<AthleteListQuery> athleteList;
     std::unique_ptr<AthleteRepository> athletes;
@@ -88,7 +70,8 @@ struct Station {
     {
         data.setConnection(connection);
         data.UpgradeSchema();
-        lists = std::make_unique<MeasurementListController>(data, settings, state, screen);
+        screen.mode = Mode::NtgSingle;
+        lists = std::make_unique<MeasurementListController>(data, settings, state, screen.store, screen);
         athleteList = std::make_unique<AthleteListQuery>(data);
         athletes = std::make_unique<AthleteRepository>(data, *athleteList);
         groups = std::make_unique<GroupRepository>(data);
@@ -103,7 +86,7 @@ struct Station {
             names << data.Query1.valueAt(r, QStringLiteral("NAME")).AsString();
         return names;
     }
-    int ntgRows() { return int(screen.lists[MeasurementListId::ListView2].size()); }
+    int ntgRows() { return int(screen.rowsOf(ListKind::Ntg).size()); }
 
     QVariant scalar(const QString &sql, const QVariant &bound = QVariant())
     {
@@ -215,8 +198,7 @@ private slots:
     void noteConflictShowsTheStoredNoteAndKeepsTheOperatorsText()
     {
         ScriptedPrompts prompts;
-        MeasurementEditsControllerLists aLists(*a->lists);
-        MeasurementEdits aEdits(a->data, aLists);
+        MeasurementEdits aEdits(a->data, *a->lists);
         const long long unit = b->data.Query2.FieldByName(QStringLiteral("ID")).AsInteger();
         // While B's box is open, A changes the note of the same measurement.
         prompts.beforeAnswer = [&](int ask) {
@@ -245,8 +227,7 @@ private slots:
         prompts.beforeAnswer = [&](int ask) {
             if (ask == 1) {
                 a->lists->Query1AfterScroll();
-                MeasurementEditsControllerLists aLists(*a->lists);
-                MeasurementEdits(a->data, aLists).storeNote({unit, QStringLiteral("Notiz")}, QStringLiteral("A"));
+                MeasurementEdits(a->data, *a->lists).storeNote({unit, QStringLiteral("Notiz")}, QStringLiteral("A"));
             }
         };
         prompts.answers = {QStringLiteral("B"), std::nullopt};
@@ -351,8 +332,7 @@ private slots:
 
     void measurementForAnAthleteDeletedElsewhereGoesToARecoveryFile()
     {
-        MeasurementEditsControllerLists aLists(*a->lists);
-        a->athletes->remove(shared, aLists);
+        a->athletes->remove(shared, *a->lists);
         QCOMPARE(a->scalar(QStringLiteral("select count(*) from units")).toInt(), 0);
 
         // B still shows the athlete and stores a measurement for it.

@@ -19,7 +19,7 @@
 #include "storage/CursorHook.h"
 #include "storage/DatabaseConnectionSettings.h"
 #include "storage/DatabaseError.h"
-#include "storage/MeasurementListController.h"
+#include "presentation/MeasurementListController.h"
 #include "storage/MeasurementQueryText.h"
 #include "storage/TDataModule1.h"
 
