@@ -240,6 +240,7 @@ void TForm1::FormShow()
     SwitchModus(m_settings.Modus);
     applySampleWidths();
     DBGrid1->horizontalHeaderItem(5)->setText(tr("Bemerkungen"));
+    fitGridColumns();
     fillGroupSelector();
     FormResize();
     updateStartHint();
@@ -515,6 +516,18 @@ void TForm1::fitGridColumns()
     const int rest = DBGrid1->viewport()->width() - fixed;
     header->resizeSection(4, std::max(header->minimumSectionSize(), rest / 2));
     header->resizeSection(5, std::max(header->minimumSectionSize(), rest - rest / 2));
+    // A title wider than its column ends in "…" rather than being clipped;
+    // the whole title is the tooltip.
+    const QFontMetrics fm(header->font());
+    const QString titles[] = {QStringLiteral("GRUPPEN"), tr("Bemerkungen")};
+    for (int c = 4; c <= 5; ++c) {
+        QTableWidgetItem *item = DBGrid1->horizontalHeaderItem(c);
+        const QString &title = titles[c - 4];
+        if (!item || (c == 5 && item->text() != title && item->toolTip() != title))
+            continue; // column 5 gets its title with the first show
+        item->setToolTip(title);
+        item->setText(fm.elidedText(title, Qt::ElideRight, header->sectionSize(c) - 10));
+    }
 }
 
 void TForm1::NTGResize()
