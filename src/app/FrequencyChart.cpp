@@ -1,6 +1,7 @@
 #include "app/FrequencyChart.h"
 
 #include "app/AppFonts.h"
+#include "app/ChartAxisTicks.h"
 
 #include <QChart>
 #include <QLineSeries>
@@ -8,6 +9,12 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+
+namespace {
+// At most this many tick intervals, so the labels never crowd.
+constexpr int BottomIntervals = 20;
+constexpr int LeftIntervals = 8;
+} // namespace
 
 FrequencyChart::FrequencyChart(QWidget *parent)
     : QChartView(parent), m_series2(new QLineSeries), m_series3(new QLineSeries),
@@ -32,12 +39,10 @@ FrequencyChart::FrequencyChart(QWidget *parent)
     m_bottom->setTitleText(tr("Zeit in s"));
     // Labels stay upright: with turned labels the chart kit squeezes the
     // axis title to "...", and the whole seconds are short anyway.
-    m_bottom->setLabelFormat(QStringLiteral("%g"));
     m_bottom->setMinorTickCount(1);
     m_bottom->setLabelsFont(labels);
     m_bottom->setTitleFont(titles);
     m_left->setTitleText(tr("Frequenz in Hz"));
-    m_left->setLabelFormat(QStringLiteral("%.1f"));
     m_left->setLabelsFont(labels);
     m_left->setTitleFont(titles);
     chart->addAxis(m_bottom, Qt::AlignBottom);
@@ -47,6 +52,7 @@ FrequencyChart::FrequencyChart(QWidget *parent)
         s->attachAxis(m_left);
     }
     m_series2->setVisible(false);
+    ChartAxisTicks::localise(chart);
     setChart(chart);
     setRenderHint(QPainter::Antialiasing);
     setInteractive(false);
@@ -57,8 +63,8 @@ void FrequencyChart::clearPoints()
 {
     m_series2->clear();
     m_series3->clear();
-    m_bottom->setRange(0, 1);
-    m_left->setRange(0, 1);
+    ChartAxisTicks::apply(m_bottom, 0, 1, BottomIntervals);
+    ChartAxisTicks::apply(m_left, 0, 1, LeftIntervals);
 }
 
 void FrequencyChart::showCurve(const QList<QPointF> &raw, const QList<QPointF> &smoothed,
@@ -79,8 +85,7 @@ void FrequencyChart::showCurve(const QList<QPointF> &raw, const QList<QPointF> &
             lastX = std::max(lastX, points->last().x() - countdown);
     }
     // The axis starts at the exercise start; its end follows the data.
-    m_bottom->setRange(0, std::ceil(lastX));
-    m_bottom->setTickCount(std::clamp(int(std::ceil(lastX)) + 1, 2, 21));
-    m_left->setRange(0, maxFrequency + 1);
+    ChartAxisTicks::apply(m_bottom, 0, std::ceil(lastX), BottomIntervals);
+    ChartAxisTicks::apply(m_left, 0, maxFrequency + 1, LeftIntervals);
     m_series2->setVisible(false);
 }

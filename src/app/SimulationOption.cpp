@@ -19,13 +19,22 @@ SimulationOption SimulationOption::fromArguments(const QStringList &arguments)
     return option;
 }
 
-std::unique_ptr<SimulatedDevice> SimulationOption::openDevice(int storedMode, QString *error) const
+AthleteScript SimulationOption::athleteForMode(int mode, bool einzelMessung)
+{
+    const bool jumpTest = mode == 2 || mode == 3;
+    if (jumpTest)
+        return SimulatedDevice::builtInAthlete(einzelMessung ? 2 : 3);
+    return SimulatedDevice::builtInAthlete(mode);
+}
+
+std::unique_ptr<SimulatedDevice> SimulationOption::openDevice(int storedMode, bool einzelMessung,
+                                                              QString *error) const
 {
     AthleteScript script;
     bool isNumber = false;
     const int mode = athlete.toInt(&isNumber);
     if (athlete.isEmpty()) {
-        script = SimulatedDevice::builtInAthlete(storedMode);
+        script = athleteForMode(storedMode, einzelMessung);
     } else if (isNumber && mode >= 1 && mode <= 6) {
         script = SimulatedDevice::builtInAthlete(mode);
     } else {

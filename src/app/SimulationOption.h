@@ -4,6 +4,8 @@
 // the path of a script file; without it the athlete of the selected mode runs
 // (main() switches the script when the operator switches the mode).
 
+#include "device/sim/AthleteScript.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -20,5 +22,10 @@ struct SimulationOption {
 
     // Opens the simulated device with the chosen athlete; nullptr and a
     // message when the script cannot be read or the device cannot open.
-    std::unique_ptr<SimulatedDevice> openDevice(int storedMode, QString *error) const;
+    std::unique_ptr<SimulatedDevice> openDevice(int storedMode, bool einzelMessung, QString *error) const;
+
+    // The athlete that follows the selected mode. With "Einzelmessung" off a
+    // jump measurement ends by quiet time only, so the NTG athlete jumps a
+    // series and both NTG tests can be tried without restarting.
+    static AthleteScript athleteForMode(int mode, bool einzelMessung);
 };

@@ -7,22 +7,28 @@
 
 SoundSignals::SoundSignals(QObject *parent) : QObject(parent) {}
 
-static QSoundEffect *loadEffect(QObject *parent, const QString &path, bool &found)
-{
-    found = QFileInfo(path).isReadable();
-    if (!found)
-        return nullptr;
-    auto *effect = new QSoundEffect(parent);
-    effect->setSource(QUrl::fromLocalFile(path));
-    return effect;
-}
-
 void SoundSignals::load(const QString &folder)
 {
     unload();
+    // Only the files are looked at here: opening the audio output waits for
+    // the first signal, so a program with sound off never touches it.
     const QDir dir(folder);
-    m_beep = loadEffect(this, dir.filePath(QStringLiteral("beep.wav")), m_beepFound);
-    m_hBeep = loadEffect(this, dir.filePath(QStringLiteral("HBeep.wav")), m_hBeepFound);
+    m_beepPath = dir.filePath(QStringLiteral("beep.wav"));
+    m_hBeepPath = dir.filePath(QStringLiteral("HBeep.wav"));
+    m_beepFound = QFileInfo(m_beepPath).isReadable();
+    m_hBeepFound = QFileInfo(m_hBeepPath).isReadable();
+}
+
+void SoundSignals::play(QSoundEffect *&effect, const QString &path, bool found)
+{
+    if (!found)
+        return;
+    if (!effect) {
+        effect = new QSoundEffect(this);
+        effect->setSource(QUrl::fromLocalFile(path));
+    }
+    // A signal asked for while the file is still loading plays once it is loaded.
+    effect->play();
 }
 
 void SoundSignals::playBeep()
@@ -30,8 +36,7 @@ void SoundSignals::playBeep()
     if (!m_enabled)
         return;
     ++m_beepCount;
-    if (m_beep)
-        m_beep->play();
+    play(m_beep, m_beepPath, m_beepFound);
 }
 
 void SoundSignals::playHBeep()
@@ -39,8 +44,7 @@ void SoundSignals::playHBeep()
     if (!m_enabled)
         return;
     ++m_hBeepCount;
-    if (m_hBeep)
-        m_hBeep->play();
+    play(m_hBeep, m_hBeepPath, m_hBeepFound);
 }
 
 void SoundSignals::unload()
@@ -49,4 +53,6 @@ void SoundSignals::unload()
     delete m_hBeep;
     m_beep = nullptr;
     m_hBeep = nullptr;
+    m_beepFound = false;
+    m_hBeepFound = false;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The two acoustic signals of a measurement: "beep.wav" (countdown) and
-// "HBeep.wav" (end, take-off, landing). Both are loaded once from the
-// program's folder and played asynchronously, only while "TonAn" is on.
+// "HBeep.wav" (end, take-off, landing), from the program's folder, played
+// asynchronously only while "TonAn" is on. The audio output is opened when a
+// signal is first played, so with sound off the program never opens it.
 // A missing file or a machine without audio output leaves that signal
 // silent; the program runs on without it.
 
@@ -17,7 +18,7 @@ class SoundSignals : public QObject, public SignalSounds {
 public:
     explicit SoundSignals(QObject *parent = nullptr);
 
-    // Loads both files from folder; answers which of them were found.
+    // Finds both files in folder; answers which of them were found.
     void load(const QString &folder);
     bool beepLoaded() const { return m_beepFound; }
     bool hBeepLoaded() const { return m_hBeepFound; }
@@ -33,9 +34,16 @@ public:
     int beepCount() const { return m_beepCount; }
     int hBeepCount() const { return m_hBeepCount; }
 
+    // Whether a signal has opened the audio output.
+    bool outputOpened() const { return m_beep || m_hBeep; }
+
     void unload();
 
 private:
+    void play(QSoundEffect *&effect, const QString &path, bool found);
+
+    QString m_beepPath;
+    QString m_hBeepPath;
     QSoundEffect *m_beep = nullptr;
     QSoundEffect *m_hBeep = nullptr;
     bool m_beepFound = false;

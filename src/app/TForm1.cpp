@@ -9,6 +9,7 @@
 #include "app/MessageBoxPrompts.h"
 #include "presentation/MeasurementSession.h"
 #include "app/SoundSignals.h"
+#include "app/StartHint.h"
 #include "device/TCOM.h"
 #include "evaluation/JumpList.h"
 #include "evaluation/WirbeloEvaluation.h"
@@ -39,6 +40,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScatterSeries>
@@ -112,7 +114,7 @@ void TForm1::FormCreate()
 
     showRunning(false);
     // Nothing can be measured before the database is open and an athlete is current.
-    SpeedButton1->setEnabled(false);
+    setStartEnabled(false);
     for (QWidget *w : {static_cast<QWidget *>(Bemerkung), static_cast<QWidget *>(NTG),
                        static_cast<QWidget *>(Seitlich), static_cast<QWidget *>(CMJ)})
         w->hide();
@@ -241,8 +243,10 @@ void TForm1::FormShow()
     SwitchModus(m_settings.Modus);
     applySampleWidths();
     DBGrid1->horizontalHeaderItem(5)->setText(tr("Bemerkungen"));
+    fitGridColumns();
     fillGroupSelector();
     FormResize();
+    updateStartHint();
     if (m_dataAvailable)
         offerRecoveredMeasurements();
 }
@@ -356,6 +360,7 @@ void TForm1::SwitchModus(int Stat)
             Query1AfterScroll();
     }
     updateModeCommands();
+    updateStartHint();
     if (modeChanged)
         modeChanged(Stat);
 }
@@ -372,6 +377,8 @@ void TForm1::updateModeCommands()
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (DBGrid1 && watched == DBGrid1->viewport() && event->type() == QEvent::Resize)
+        fitGridColumns();
     if (event->type() == QEvent::KeyPress) {
         auto *w = qobject_cast<QWidget *>(watched);
         if (w && w->window() == this && !QApplication::activeModalWidget()) {
@@ -409,6 +416,10 @@ bool TForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift)
         used = true;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // Enter belongs to the window only while nothing else is open: a
+        // Return meant for a menu, a drop-down or another window starts nothing.
+        if (!enterStartsMeasurement())
+            return false;
         // The start button decides: no athlete, no measurement.
         if (SpeedButton1->isEnabled())
             SpeedButton1Click();
@@ -438,6 +449,18 @@ bool TForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift)
         return true;
     }
     return used;
+}
+
+bool TForm1::enterStartsMeasurement() const
+{
+    // Keys reach this window only while it has the focus (eventFilter); a
+    // dialog or a popup (menu, drop-down list, calendar) takes them first.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return false;
+    // The menu bar is being worked with the keyboard (Alt, arrows).
+    if (menuBar()->activeAction() || menuBar()->hasFocus())
+        return false;
+    return true;
 }
 
 void TForm1::ShowTab0() { Bemerkung->setCurrentIndex(0); }
@@ -481,6 +504,33 @@ void TForm1::FormResize()
     LMDLabel1->setFont(timeFont);
     Matte2->setFixedHeight(std::max(0, Panel1->height() / 2 - 8));
     NTGResize();
+}
+
+void TForm1::fitGridColumns()
+{
+    // Groups and remarks share what the fixed columns leave, so all six
+    // columns stay in view on a small screen (long texts are elided and shown
+    // whole as the cell's tooltip). Where even that does not fit, the grid
+    // scrolls as usual.
+    QHeaderView *header = DBGrid1->horizontalHeader();
+    int fixed = 0;
+    for (int c = 0; c < 4; ++c)
+        fixed += header->sectionSize(c);
+    const int rest = DBGrid1->viewport()->width() - fixed;
+    header->resizeSection(4, std::max(header->minimumSectionSize(), rest / 2));
+    header->resizeSection(5, std::max(header->minimumSectionSize(), rest - rest / 2));
+    // A title wider than its column ends in "…" rather than being clipped;
+    // the whole title is the tooltip.
+    const QFontMetrics fm(header->font());
+    const QString titles[] = {QStringLiteral("GRUPPEN"), tr("Bemerkungen")};
+    for (int c = 4; c <= 5; ++c) {
+        QTableWidgetItem *item = DBGrid1->horizontalHeaderItem(c);
+        const QString &title = titles[c - 4];
+        if (!item || (c == 5 && item->text() != title && item->toolTip() != title))
+            continue; // column 5 gets its title with the first show
+        item->setToolTip(title);
+        item->setText(fm.elidedText(title, Qt::ElideRight, header->sectionSize(c) - 10));
+    }
 }
 
 void TForm1::NTGResize()

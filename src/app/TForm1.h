@@ -54,6 +54,7 @@ class TCOM;
 class TForm5;
 class LanguageSwitcher;
 class SerialPortSource;
+struct StartSituation;
 class TVBO;
 class TVollbildNTG;
 class TVollbildschirm;
@@ -87,6 +88,9 @@ public:
     void SpeedButton1Click();
     // Keyboard commands; true when the key is used up.
     bool FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    // Enter starts or stops only while this window is active and no menu,
+    // popup or dialog is open.
+    bool enterStartsMeasurement() const;
 
     // Athlete-row handler (reload the current athlete's measurements).
     void Query1AfterScroll();
@@ -163,6 +167,7 @@ public:
     QTreeWidget *ListView5 = nullptr;
     QFrame *CMJ = nullptr;
     QTreeWidget *CMJListView = nullptr;
+    QLabel *HintLabel = nullptr; // "StartHint": in the empty result area, how to begin
 
     // MeasurementListsObserver
     void setAthleteCommandsEnabled(bool enabled) override;
@@ -197,6 +202,7 @@ private:
     void InitDBs();
     void FormResize();
     void NTGResize();
+    void fitGridColumns();
     void ComboBox1Change();
 
     void buildWidgets();
@@ -213,6 +219,9 @@ private:
     void connectAthleteCommands();
     void connectReports();
     void updateModeCommands();
+    // The hint in the result area while it shows no measurement.
+    void updateStartHint();
+    StartSituation startSituation() const;
 
     // Measurement side.
     QTreeWidget *listWidget(ListKind list) const;

@@ -9,6 +9,9 @@
 #include "app/ListViewSetup.h"
 #include "app/MatIndicator.h"
 #include "app/SoundSignals.h"
+#include "app/StartHint.h"
+#include "presentation/MeasurementSession.h"
+#include "presentation/ModeTable.h"
 #include "device/TCOM.h"
 #include "evaluation/JumpList.h"
 #include "evaluation/WirbeloEvaluation.h"
@@ -73,6 +76,30 @@ void TForm1::setAthleteCommandsEnabled(bool enabled)
 void TForm1::setStartEnabled(bool enabled)
 {
     SpeedButton1->setEnabled(enabled);
+    // Why nothing happens: the reason sits on the greyed button.
+    SpeedButton1->setToolTip(enabled ? QString() : StartHint::startBlockedReason(startSituation()));
+}
+
+StartSituation TForm1::startSituation() const
+{
+    StartSituation s;
+    s.database = m_dataAvailable;
+    s.athletes = m_dataAvailable && m_services.data->Query1.Active() && m_services.data->Query1.RecordCount() > 0;
+    s.groupFiltered = ComboBox1->currentIndex() > 0;
+    if (const std::optional<Mode> mode = knownMode(m_settings.Modus))
+        s.modeName = ModeTable::windowTitle(*mode);
+    return s;
+}
+
+void TForm1::updateStartHint()
+{
+    const bool resultsShown = !Bemerkung->isHidden() || !NTG->isHidden() || !Seitlich->isHidden() || !CMJ->isHidden();
+    const bool show = !resultsShown && !m_session->isRunning();
+    if (show)
+        HintLabel->setText(StartHint::resultAreaText(startSituation()));
+    HintLabel->setVisible(show);
+    if (!SpeedButton1->isEnabled())
+        SpeedButton1->setToolTip(StartHint::startBlockedReason(startSituation()));
 }
 
 void TForm1::setExportEnabled(bool enabled)
@@ -117,6 +144,7 @@ void TForm1::setPanels(const ModePanels &p)
     apply(CMJ, p.cmjPanel);
     apply(ListView6, p.hoppingAverages);
     apply(Label19, p.captionLine);
+    updateStartHint();
 }
 
 void TForm1::showJumpDetails(bool shown)
@@ -151,8 +179,10 @@ void TForm1::drawList(ListKind kind)
         texts.append(QStringList{r.caption} + r.subItems);
     const QSignalBlocker block(w);
     ListViewSetup::fill(w, texts);
-    if (table.selectedRow >= 0 && table.selectedRow < w->topLevelItemCount())
+    if (table.selectedRow >= 0 && table.selectedRow < w->topLevelItemCount()) {
         w->setCurrentItem(w->topLevelItem(table.selectedRow));
+        w->scrollToItem(w->currentItem());
+    }
     if (kind == ListKind::HoppingAverages)
         ListView6->setWarningText(m_store->hoppingWarning());
 }
@@ -241,6 +271,7 @@ void TForm1::fillAthleteGrid()
             if (col == 3 && !v.IsNull())
                 text = QLocale().toString(v.AsDate(), QLocale::ShortFormat);
             auto *item = new QTableWidgetItem(text);
+            item->setToolTip(text);
             DBGrid1->setItem(row, col, item);
         }
     }
@@ -249,6 +280,7 @@ void TForm1::fillAthleteGrid()
     // the column's sample ("13 Dec 2026"): widen the column, never cut a date.
     const QAbstractItemView *grid = DBGrid1;
     DBGrid1->setColumnWidth(3, std::max(DBGrid1->columnWidth(3), grid->sizeHintForColumn(3)));
+    fitGridColumns();
     selectGridRowOfCurrentAthlete();
 }
 

@@ -4,6 +4,7 @@
 #include "acquisition/MeasurementControl.h"
 #include "acquisition/TimeText.h"
 #include "app/FrequencyChart.h"
+#include "app/AveragesListView.h"
 #include "app/MatIndicator.h"
 #include "presentation/ListStore.h"
 #include "presentation/MeasurementSession.h"
@@ -61,7 +62,9 @@ void TForm1::connectSession()
 void TForm1::showRunning(bool running)
 {
     SpeedButton1->setText(running ? MeasurementControl::stopCaption() : MeasurementControl::startCaption());
-    SpeedButton1->setStyleSheet(running ? QStringLiteral("color: red;") : QStringLiteral("color: green;"));
+    // Coloured only while it can be pressed; a disabled button looks disabled.
+    SpeedButton1->setStyleSheet(running ? QStringLiteral("QPushButton:enabled { color: red; }")
+                                        : QStringLiteral("QPushButton:enabled { color: green; }"));
     // A mode switch reloads the list, which evaluates stored rows into the
     // state the run records into; and the stop must be the started mode's.
     for (const ModeRow *row = ModeTable::begin(); row != ModeTable::end(); ++row) {
@@ -81,7 +84,10 @@ void TForm1::sessionStarted(Mode mode)
         Bemerkung->show();
         Bemerkung->setEnabled(false);
         break;
-    case ResultPanel::Ntg: NTG->show(); break;
+    case ResultPanel::Ntg:
+        NTG->show();
+        ListView6->setVisible(row.showsHoppingAverages);
+        break;
     case ResultPanel::Sideways: Seitlich->show(); break;
     case ResultPanel::Cmj: CMJ->show(); break;
     }
@@ -91,6 +97,7 @@ void TForm1::sessionStarted(Mode mode)
     }
     if (row.showsJumpDetails)
         ShowMehrMessung();
+    updateStartHint();
 }
 
 void TForm1::sessionStopped()
@@ -101,6 +108,7 @@ void TForm1::sessionStopped()
         Label23->show();
     }
     Bemerkung->setEnabled(true);
+    updateStartHint();
 }
 
 bool TForm1::storedRowsMayBeShown() const

@@ -79,7 +79,10 @@ QWidget *TForm1::buildTopArea()
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->verticalHeader()->hide();
     DBGrid1->verticalHeader()->setDefaultSectionSize(QFontMetrics(DBGrid1->font()).height() + 6);
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    // Sized by fitGridColumns(): a stretched last section would keep a
+    // minimum the scroll range does not count.
+    DBGrid1->horizontalHeader()->setStretchLastSection(false);
+    DBGrid1->horizontalHeader()->setMinimumSectionSize(QFontMetrics(DBGrid1->font()).horizontalAdvance(QStringLiteral("GRU…")));
     DBGrid1->horizontalHeader()->setHighlightSections(false);
     row->addWidget(DBGrid1, 1);
 
@@ -158,6 +161,13 @@ QWidget *TForm1::buildResultArea()
     row->addWidget(buildNtgPanel(), 1);
     row->addWidget(buildSidewaysPanel(), 1);
     row->addWidget(buildCmjPanel(), 1);
+    HintLabel = new QLabel(Panel1);
+    HintLabel->setObjectName(QStringLiteral("StartHint"));
+    HintLabel->setFont(AppFonts::tahoma(16));
+    HintLabel->setAlignment(Qt::AlignCenter);
+    HintLabel->setWordWrap(true);
+    HintLabel->setTextFormat(Qt::RichText);
+    row->addWidget(HintLabel, 1);
     return Panel1;
 }
 
@@ -222,11 +232,12 @@ QWidget *TForm1::buildNtgPanel()
     setUpList(ListView3, QStringLiteral("ListView3"), ListKind::Jumps);
     ListView6 = new AveragesListView(NTG_FELD);
     setUpList(ListView6, QStringLiteral("ListView6"), ListKind::HoppingAverages);
-    // Shows values only: no selection, no focus, no mouse.
+    // Shows values only: no selection, no focus; its scroll bar still works,
+    // so every column can be brought into view.
     ListView6->setSelectionMode(QAbstractItemView::NoSelection);
     ListView6->setFocusPolicy(Qt::NoFocus);
-    ListView6->setAttribute(Qt::WA_TransparentForMouseEvents);
     ListView6->setFixedHeight(119);
+    ListView6->hide(); // Hopping only
     details->addWidget(ListView3, 1);
     details->addWidget(ListView6);
     row->addWidget(NTG_FELD);

@@ -53,7 +53,7 @@ int main(int argc, char **argv)
     const SimulationOption simulation = SimulationOption::fromArguments(arguments);
     if (simulation.enabled) {
         const AppSettings stored = ini.read();
-        device = simulation.openDevice(stored.Modus, &error);
+        device = simulation.openDevice(stored.Modus, stored.EinzelMessung, &error);
         if (!device) {
             QMessageBox::critical(nullptr, QStringLiteral("Wirbelo"), error);
             return 2;
@@ -90,7 +90,9 @@ int main(int argc, char **argv)
     // Without a chosen athlete the simulated device plays the athlete of
     // whatever mode the operator selects.
     if (device && simulation.athlete.isEmpty())
-        window.modeChanged = [&device](int mode) { device->setScript(SimulatedDevice::builtInAthlete(mode)); };
+        window.modeChanged = [&device, &settings](int mode) {
+            device->setScript(SimulationOption::athleteForMode(mode, settings.EinzelMessung));
+        };
     window.showMaximized();
     // After the first show: the database engine is loaded by then.
     ShutdownSignals shutdown;

@@ -26,6 +26,18 @@ bool isSeriesRow(const ListRow &row)
 {
     return row.subItems.value(3) == QStringLiteral("...");
 }
+
+// The views show the measurement that is current after the build; its list
+// row is marked, so the operator reads the results beside the right row.
+void selectCurrentRow(ListBuildResult &built, const std::vector<StoredMeasurement> &rows)
+{
+    if (built.selectedRow >= 0 || built.currentIndex < 0 || built.currentIndex >= int(rows.size()))
+        return;
+    const long long current = rows[std::size_t(built.currentIndex)].ID;
+    const auto found = std::find(built.ids.begin(), built.ids.end(), current);
+    if (found != built.ids.end())
+        built.selectedRow = int(found - built.ids.begin());
+}
 } // namespace
 
 MeasurementListController::MeasurementListController(TDataModule1 &data, const AppSettings &settings,
@@ -179,6 +191,7 @@ void MeasurementListController::Query1AfterScroll()
     // The Wirbelo list is rebuilt even without rows (it is never emptied otherwise).
     if (mode == Mode::Wirbelo) {
         built = build(ListKind::Wirbelo, rows, mode, readMilliseconds);
+        selectCurrentRow(*built, rows);
         show(ListKind::Wirbelo, *built);
     }
 
@@ -209,6 +222,7 @@ void MeasurementListController::Query1AfterScroll()
         m_observer.setPanels(panels);
         if (modeRow.list != ListKind::Wirbelo) {
             built = build(modeRow.list, rows, mode);
+            selectCurrentRow(*built, rows);
             show(modeRow.list, *built);
         }
     }

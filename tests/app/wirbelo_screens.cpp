@@ -1,14 +1,26 @@
 // Runs a measurement in each mode on the simulated device and saves a
-// screenshot of the main window after it: wirbelo_screens <folder>.
+// screenshot of the screen after it: wirbelo_screens <folder>. The window
+// fills the screen as a maximised window does, so run it under a display of
+// the size to look at (xvfb-run -s "-screen 0 1366x768x24"). The first
+// picture shows the first start, before any athlete exists.
 #include "AppTestBench.h"
 
 #include "acquisition/MeasurementControl.h"
 #include "app/AppFonts.h"
-#include "device/sim/SimulatedDevice.h"
+#include "app/SimulationOption.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
+
+namespace {
+void shoot(AppTestBench &bench, const QString &file)
+{
+    QTest::qWait(300);
+    QScreen *screen = bench.window->screen();
+    screen->grabWindow(0).save(file);
+}
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -23,22 +35,29 @@ int main(int argc, char **argv)
             s.HoppingOptions = 1;
             s.HoppingCount = 10;
         });
-        bench.setScript(SimulatedDevice::builtInAthlete(mode));
+        // Without a window manager "maximised" means nothing: fill the screen by hand.
+        bench.window->setGeometry(bench.window->screen()->availableGeometry());
+        if (mode == 1)
+            shoot(bench, QStringLiteral("%1/first-start.png").arg(folder));
+        bench.setScript(SimulationOption::athleteForMode(mode, bench.window->settings().EinzelMessung));
         bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
         bench.addAthlete(QStringLiteral("Mustermann"), QStringLiteral("Hans"));
-        bench.window->showMaximized();
         QTest::qWait(500);
+        if (mode == 2)
+            shoot(bench, QStringLiteral("%1/no-measurement.png").arg(folder));
+        bench.window->activateWindow();
         bench.pressEnter();
         QTest::qWait(2500);
-        bench.window->grab().save(QStringLiteral("%1/mode%2-running.png").arg(folder).arg(mode));
+        shoot(bench, QStringLiteral("%1/mode%2-running.png").arg(folder).arg(mode));
         bench.waitUntilIdle(60000);
         if (bench.window->control().isRunning())
             bench.window->SpeedButton1Click();
         QTest::qWait(500);
-        if (mode == 1)
+        shoot(bench, QStringLiteral("%1/mode%2.png").arg(folder).arg(mode));
+        if (mode == 1) {
             bench.window->ShowTab1();
-        QTest::qWait(300);
-        bench.window->grab().save(QStringLiteral("%1/mode%2.png").arg(folder).arg(mode));
+            shoot(bench, QStringLiteral("%1/mode1-frequency.png").arg(folder));
+        }
     }
     return 0;
 }

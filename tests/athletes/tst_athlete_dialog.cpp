@@ -4,6 +4,7 @@
 #include "AthleteTestFixture.h"
 
 #include "storage/ui/AthleteCommands.h"
+#include "storage/ui/BirthDateEdit.h"
 #include "storage/ui/DialogPrompts.h"
 #include "storage/ui/TForm4.h"
 
@@ -96,6 +97,11 @@ private slots:
     void okButtonNeedsBothNames();
     void fieldLimitsAndCaptions();
     void showingSizesDialogAndEnablesGroupButtons();
+    void birthDateTyped_data();
+    void birthDateTyped();
+    void shortYearsLieInThePast_data();
+    void shortYearsLieInThePast();
+    void futureBirthDateRefused();
     void realBoxesLimitAndAnswer();
 
     void groupAddedInCancelledDialogStays();
@@ -222,6 +228,108 @@ void TestAthleteDialog::showingSizesDialogAndEnablesGroupButtons()
     QVERIFY(!dialog.Button3->isEnabled());
 }
 
+void TestAthleteDialog::birthDateTyped_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("withEnter");
+    QTest::addColumn<QDate>("stored");
+    QTest::addColumn<QString>("shown");
+    const QString de = QStringLiteral("de_DE");
+    const QString us = QStringLiteral("en_US");
+    QTest::newRow("two-digit year") << de << "15.03.98" << false << QDate(1998, 3, 15) << "15.03.1998";
+    QTest::newRow("two-digit year this century") << de << "02.07.04" << false << QDate(2004, 7, 2) << "02.07.2004";
+    QTest::newRow("two-digit year, Enter") << de << "15.03.98" << true << QDate(1998, 3, 15) << "15.03.1998";
+    QTest::newRow("four-digit year") << de << "15.03.1998" << false << QDate(1998, 3, 15) << "15.03.1998";
+    QTest::newRow("single digits with dots") << de << "2.7.2004" << false << QDate(2004, 7, 2) << "02.07.2004";
+    QTest::newRow("digits only") << de << "02072004" << false << QDate(2004, 7, 2) << "02.07.2004";
+    QTest::newRow("month first, two-digit year") << us << "3/15/98" << false << QDate(1998, 3, 15) << "3/15/1998";
+    QTest::newRow("month first, four-digit year") << us << "12/1/1987" << true << QDate(1987, 12, 1) << "12/1/1987";
+}
+
+void TestAthleteDialog::birthDateTyped()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(bool, withEnter);
+    QFETCH(QDate, stored);
+    QFETCH(QString, shown);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    QWidget window;
+    auto *picker = new BirthDateEdit(QDate(2011, 11, 11), &window);
+    auto *next = new QLineEdit(&window);
+    next->move(0, 60);
+    QLocale::setDefault(before);
+    picker->setMinimumDate(QDate(1800, 1, 1));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    picker->setFocus();
+    QTRY_VERIFY(picker->hasFocus());
+    picker->setSelectedSection(picker->sectionAt(0)); // as after a click into the first field
+    QTest::keyClicks(picker, typed);
+    if (withEnter) {
+        QTest::keyClick(picker, Qt::Key_Return);
+    } else {
+        next->setFocus();
+        QTRY_VERIFY(!picker->hasFocus());
+    }
+    QCOMPARE(picker->date(), stored);
+    QCOMPARE(picker->text(), shown);
+}
+
+void TestAthleteDialog::shortYearsLieInThePast_data()
+{
+    QTest::addColumn<int>("shortYear");
+    QTest::addColumn<QDate>("dayAndMonth");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<int>("year");
+    const QDate today(2026, 5, 31);
+    QTest::newRow("today itself") << 26 << QDate(2000, 5, 31) << today << 2026;
+    QTest::newRow("tomorrow's date") << 26 << QDate(2000, 6, 1) << today << 1926;
+    QTest::newRow("later this century") << 40 << QDate(2000, 1, 1) << today << 1940;
+    QTest::newRow("earlier this century") << 5 << QDate(2000, 12, 31) << today << 2005;
+    QTest::newRow("29 February") << 0 << QDate(2000, 2, 29) << today << 2000;
+}
+
+void TestAthleteDialog::shortYearsLieInThePast()
+{
+    QFETCH(int, shortYear);
+    QFETCH(QDate, dayAndMonth);
+    QFETCH(QDate, today);
+    QFETCH(int, year);
+    QCOMPARE(BirthDateEdit::expandShortYear(shortYear, dayAndMonth.month(), dayAndMonth.day(), today), year);
+}
+
+void TestAthleteDialog::futureBirthDateRefused()
+{
+    START_FIXTURE(f);
+    f.start(false);
+    AthleteListQuery list(*f.data);
+    GroupRepository groups(*f.data);
+    ScriptedPrompts prompts;
+    TForm4 dialog(groups, list, prompts);
+    QCOMPARE(dialog.DateTimePicker1->displayFormat(), BirthDateEdit::fourDigitYearFormat(QLocale()));
+    QVERIFY(dialog.DateTimePicker1->displayFormat().contains(QStringLiteral("yyyy")));
+    dialog.prepareNew();
+    dialog.Edit1->setText(QStringLiteral("Adler"));
+    dialog.Edit2->setText(QStringLiteral("Hans"));
+    dialog.DateTimePicker1->setDate(QDate::currentDate().addDays(1));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.BitBtn1->click();
+    QCOMPARE(prompts.informed, QStringList{TForm4::birthDateInFutureText()});
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QTRY_VERIFY(dialog.DateTimePicker1->hasFocus());
+
+    dialog.DateTimePicker1->setDate(QDate::currentDate());
+    dialog.BitBtn1->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(prompts.informed.size(), 1);
+    QCOMPARE(dialog.record().geb, QDate::currentDate());
+}
+
 void TestAthleteDialog::realBoxesLimitAndAnswer()
 {
     DialogPrompts prompts;
@@ -233,6 +341,13 @@ void TestAthleteDialog::realBoxesLimitAndAnswer()
         QCOMPARE(box->windowTitle(), QStringLiteral("Notiz hinzufügen"));
         auto *edit = box->findChild<QLineEdit *>();
         QVERIFY(edit);
+        // Room for the caption in the title bar and for a long note in the field.
+        QFont bold = box->font();
+        bold.setBold(true);
+        QVERIFY(box->width() >= QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 100);
+        QVERIFY2(edit->width() >= 60 * QFontMetrics(edit->font()).averageCharWidth(),
+                 qPrintable(QString::number(edit->width())));
+        QVERIFY(box->width() <= box->screen()->availableGeometry().width());
         maxLength = edit->maxLength();
         shown = edit->text();
         edit->clear();
@@ -259,7 +374,9 @@ void TestAthleteDialog::realBoxesLimitAndAnswer()
         auto *box = qobject_cast<QMessageBox *>(modal);
         QVERIFY(box);
         buttons = box->standardButtons();
-        box->button(QMessageBox::Cancel)->click();
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::Cancel));
+        // A stray Enter answers Cancel.
+        QTest::keyClick(box, Qt::Key_Return);
     });
     QVERIFY(!prompts.confirm(nullptr, QStringLiteral("Diesen Datensatz wirklich löschen ?")));
     QCOMPARE(buttons, QMessageBox::Ok | QMessageBox::Cancel);

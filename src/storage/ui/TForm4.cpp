@@ -6,6 +6,7 @@
 #include "storage/GroupRepository.h"
 #include "storage/GroupToken.h"
 #include "storage/CharacterCount.h"
+#include "storage/ui/BirthDateEdit.h"
 #include "storage/ui/CharacterLimit.h"
 #include "storage/ui/OperatorPrompts.h"
 
@@ -48,7 +49,7 @@ TForm4::TForm4(GroupRepository &groups, AthleteListQuery &athletes, OperatorProm
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->addItems({tr("männl."), tr("weibl.")});
     ComboBox1->setCurrentIndex(-1);
-    DateTimePicker1 = new QDateEdit(QDate::currentDate(), this);
+    DateTimePicker1 = new BirthDateEdit(QDate::currentDate(), this);
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
     DateTimePicker1->setCalendarPopup(true);
     DateTimePicker1->setMinimumDate(kNoDate);
@@ -110,7 +111,7 @@ TForm4::TForm4(GroupRepository &groups, AthleteListQuery &athletes, OperatorProm
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm4::accept);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     updateOkButton();
 }
@@ -136,6 +137,22 @@ void TForm4::FormShow()
     reloadGroups();
     InsertDataIntoList();
     updateGroupButtons();
+}
+
+void TForm4::accept()
+{
+    // A birth date still to come is a typing slip; say so and let it be mended.
+    if (DateTimePicker1->date() != kNoDate && DateTimePicker1->date() > QDate::currentDate()) {
+        m_prompts.inform(this, birthDateInFutureText());
+        DateTimePicker1->setFocus();
+        return;
+    }
+    QDialog::accept();
+}
+
+QString TForm4::birthDateInFutureText()
+{
+    return tr("Das Geburtsdatum liegt in der Zukunft. Bitte das Datum prüfen.");
 }
 
 void TForm4::updateOkButton()

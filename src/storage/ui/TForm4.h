@@ -52,6 +52,11 @@ public:
 
     // The text of "alle" in the group selectors.
     static QString allGroupsText();
+    // The message that refuses a birth date after today.
+    static QString birthDateInFutureText();
+
+    // OK: refuses a birth date after today with a message, else closes.
+    void accept() override;
 
     QComboBox *ComboBox1 = nullptr;      // sex
     QLineEdit *Edit1 = nullptr;          // NAME
