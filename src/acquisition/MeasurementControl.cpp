@@ -51,6 +51,10 @@ bool MeasurementControl::openPort()
 
 void MeasurementControl::SpeedButton1Click()
 {
+    // The events that had arrived when the operator stopped happened before
+    // the stop; they are taken in (ticks counted as usual) before anything else.
+    if (m_running && !m_inPass && !takeInArrivedFrames())
+        return;
     m_tickCount = 0;
     if (!m_timer2.isActive()) {
         while (!openPort()) {
@@ -85,6 +89,18 @@ void MeasurementControl::stopMeasurement()
     case RunKind::Cmj: stopCmj(); break;
     case RunKind::Jumps: stopJumps(); break;
     }
+    m_view.runEnded();
+}
+
+bool MeasurementControl::stopWouldStore() const
+{
+    switch (modeRules(CurrentMode()).run) {
+    case RunKind::Wirbelo: return 10 * m_decoder.countdown() < m_elapsedTenths;
+    case RunKind::Sideways: return !m_decoder.falscherStart();
+    case RunKind::Cmj: return !m_decoder.cmjStartViolated() && m_decoder.cmjDone();
+    case RunKind::Jumps: return true;
+    }
+    return true;
 }
 
 void MeasurementControl::startWirbelo()
@@ -121,7 +137,7 @@ void MeasurementControl::stopWirbelo()
     m_view.showContactLabels();
     m_view.setTimeText(QStringLiteral("00:00"));
     // A measurement stopped during the countdown is not stored.
-    if (10 * m_decoder.countdown() < m_elapsedTenths)
+    if (stopWouldStore())
         store();
     m_view.setTimeRed(false);
     m_view.selectFirstWirbeloRow();
@@ -208,7 +224,7 @@ void MeasurementControl::stopCmj()
     endRun();
     if (m_decoder.cmjStartViolated())
         m_view.showMessage(startConditionsText());
-    else if (m_decoder.cmjDone())
+    else if (stopWouldStore())
         store();
     m_view.setTimeText(QStringLiteral("00:00"));
     m_view.setAthleteGridEnabled(true);
@@ -242,7 +258,7 @@ void MeasurementControl::Timer2_HiTimer()
 {
     if (!m_timer2.isActive())
         return;
-    try {
+    runGuarded([this] {
         ++m_elapsedTenths;
         const int counted = modeRules(CurrentMode()).countsCorrectContacts ? m_decoder.richtigeKontakte()
                                                                             : m_decoder.kontaktAnzahl();
@@ -251,15 +267,51 @@ void MeasurementControl::Timer2_HiTimer()
             m_countdownBeepDone = true;
             m_view.playBeep();
         }
-        m_link.readFrames([this] { return m_timer2.isActive(); },
-                          [this](const _Timer &r) { handleRecord(r); });
+        readArrivedFrames();
+    });
+}
+
+bool MeasurementControl::takeInArrivedFrames()
+{
+    runGuarded([this] { readArrivedFrames(); });
+    return m_running;
+}
+
+void MeasurementControl::readArrivedFrames()
+{
+    m_link.readFrames([this] { return m_timer2.isActive(); }, [this](const _Timer &r) { handleRecord(r); });
+}
+
+void MeasurementControl::runGuarded(const std::function<void()> &steps)
+{
+    const bool outerPass = m_inPass;
+    m_inPass = true;
+    bool lineLost = false;
+    const QDateTime now = QDateTime::currentDateTime();
+    const int elapsedTenths = m_elapsedTenths;
+    try {
+        steps();
+    } catch (const DeviceLineLost &) {
+        lineLost = m_running;
+        abortRun();
     } catch (...) {
         // Any fault of a pass, and the silent abort of an automatic end,
         // stops the measurement in order; nothing is shown.
-        m_link.rxFlush();
-        if (m_running)
-            SpeedButton1Click();
+        abortRun();
     }
+    m_inPass = outerPass;
+    if (m_running)
+        m_view.passEnded();
+    // Stopped in order like any fault of a pass; then the operator is told.
+    if (lineLost)
+        m_view.deviceLineLost(now, elapsedTenths);
+}
+
+void MeasurementControl::abortRun()
+{
+    m_link.rxFlush();
+    if (m_running)
+        SpeedButton1Click();
 }
 
 void MeasurementControl::handleRecord(const _Timer &record)
