@@ -15,7 +15,7 @@ LiveContactChart::LiveContactChart(const QString &name, QWidget *parent)
     chart()->setAnimationOptions(QChart::NoAnimation);
     m_series->setMarkerSize(6);
     m_series->setColor(Qt::blue);
-    m_series->setBorderColor(Qt::blue);
+    m_series->setBorderColor(Qt::transparent); // the fill alone tells red from blue
     chart()->addSeries(m_series);
     chart()->addAxis(m_x, Qt::AlignBottom);
     chart()->addAxis(m_y, Qt::AlignLeft);
