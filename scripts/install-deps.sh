@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-qpa-plugins
   libqt6sql6-ibase libfbclient2 firebird3.0-server-core firebird3.0-utils firebird-dev
-  libbenchmark-dev fonts-dejavu-core fonts-wine xdg-utils
+  libbenchmark-dev fonts-dejavu-core fonts-wine fonts-liberation xdg-utils
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(poppler-utils xvfb xauth imagemagick firebird3.0-server)

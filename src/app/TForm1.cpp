@@ -13,6 +13,7 @@
 #include "device/TimerRecord.h"
 #include "evaluation/JumpList.h"
 #include "evaluation/WirbeloEvaluation.h"
+#include "reports/ui/ExportCommands.h"
 #include "settings/AppIniStore.h"
 #include "settings/UserSettingsStore.h"
 #include "storage/DatabaseError.h"
@@ -91,6 +92,7 @@ void TForm1::FormCreate()
     m_sounds = new SoundSignals(this);
     m_session->setSounds(m_sounds);
     connectSession();
+    CreateVollBildData();
     openFolder = [](const QString &folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
 
     if (m_services.data) {
@@ -106,6 +108,11 @@ void TForm1::FormCreate()
         const AthleteCommandsWidgets widgets{this, ComboBox1, ListView4, ListView2, ListView5, CMJListView};
         m_athleteCommands = std::make_unique<AthleteCommands>(*m_services.data, *m_listController, widgets, m_prompts);
         m_athleteCommands->setOnAthleteListChanged([this] { fillAthleteGrid(); });
+
+        auto *exporter = new ExportCommands(*m_services.data, m_settings, this, ListView2);
+        exporter->setAfterAthleteMoved([this] { fillAthleteGrid(); });
+        connect(m_actions.aktSport, &QAction::triggered, exporter, &ExportCommands::aktSportExecute);
+        connect(m_actions.aktGroup, &QAction::triggered, exporter, &ExportCommands::aktGroupExecute);
     }
 
     showRunning(false);
@@ -115,6 +122,7 @@ void TForm1::FormCreate()
                        static_cast<QWidget *>(Seitlich), static_cast<QWidget *>(CMJ)})
         w->hide();
     connectActions();
+    connectDiagnostics();
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
 }
@@ -145,6 +153,7 @@ void TForm1::connectActions()
     connect(DBGrid1, &QTableWidget::itemSelectionChanged, this, [this] { DBGrid1RowChanged(); });
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connectAthleteCommands();
+    connectReports();
 }
 
 void TForm1::connectAthleteCommands()
@@ -190,6 +199,7 @@ void TForm1::FormShow()
         m_settings = m_services.ini->read();
     if (m_services.userStore)
         m_services.userStore->read();
+    LoadVollBildData();
     control().applyAbbruchT();
     m_sounds->setEnabled(m_settings.TonAn);
 
@@ -328,6 +338,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 void TForm1::FormClose()
 {
+    closeFullScreenWindows();
     if (m_session->isRunning())
         m_session->toggle();
     if (m_services.ini) {

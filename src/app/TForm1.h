@@ -7,6 +7,7 @@
 #include "app/MainActions.h"
 #include "evaluation/ListRow.h"
 #include "evaluation/StoredMeasurement.h"
+#include "evaluation/Zeitprotokoll.h"
 #include "settings/AppSettings.h"
 #include "settings/DataDirectory.h"
 #include "presentation/ListKind.h"
@@ -34,6 +35,7 @@ class ListStore;
 class MeasurementListController;
 class MeasurementSaver;
 class RecoveryStore;
+class ReportCommands;
 class UserSettingsStore;
 class PortMap;
 class QChartView;
@@ -48,9 +50,15 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class SoundSignals;
+class FullScreenParts;
+class FullScreenResources;
 class TCOM;
+class TVBO;
+class TVollbildNTG;
+class TVollbildschirm;
 class TDataModule1;
 struct MeasurementState;
+struct ReportInput;
 
 // What main() hands to the window.
 struct TForm1Services {
@@ -98,6 +106,11 @@ public:
     MeasurementControl &control();
     SoundSignals &sounds() { return *m_sounds; }
     MainActions &actions() { return m_actions; }
+    // The print and preview commands (owned by the window).
+    ReportCommands *reports() const { return m_reports; }
+    // What the reports print now: the current athlete's measurements of the
+    // current mode, with the list's on-screen column widths.
+    ReportInput currentReportInput() const;
     TCOM &port() { return *m_port; }
     // Hook of later work: the raw data viewer (Ctrl+F12).
     std::function<void()> toggleRawDataViewer;
@@ -158,6 +171,12 @@ public:
     void showJumpDetails(bool shown) override;
     void showEvaluation(const StoredMeasurement *row, const MeasurementState &state) override;
 
+    // Full-screen displays (TForm1FullScreen.cpp).
+    FullScreenResources &fullScreenResources();
+    TVollbildschirm *Vollbildschirm();
+    TVollbildNTG *VollbildNTG();
+    TVBO *VBO();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -185,7 +204,9 @@ private:
     QWidget *buildCmjPanel();
     void applySampleWidths();
     void connectActions();
+    void connectDiagnostics(); // TForm1Diagnostics.cpp
     void connectAthleteCommands();
+    void connectReports();
     void updateModeCommands();
 
     // Measurement side.
@@ -212,6 +233,10 @@ private:
     bool storedRowsMayBeShown() const override;
     void offerRecoveredMeasurements();
     void offerInterruptedMeasurements();
+    // Full-screen displays (TForm1FullScreen.cpp).
+    void CreateVollBildData();
+    void LoadVollBildData();
+    void closeFullScreenWindows();
 
     AppSettings &m_settings;
     TForm1Services m_services;
@@ -228,7 +253,9 @@ private:
     DialogPrompts m_prompts;
     std::unique_ptr<AthleteCommands> m_athleteCommands; // destroyed before the controller it uses
     SoundSignals *m_sounds = nullptr;
-    QStringList m_zeitprotokoll;
+    ReportCommands *m_reports = nullptr;
+    FullScreenParts *m_fullScreen = nullptr;
+    Zeitprotokoll m_zeitprotokoll;
     QString m_profileDirectory;
     bool m_formShown = false;
     bool m_dataAvailable = false;

@@ -55,8 +55,18 @@ void Evaluator::ShowAuswertung(const StoredMeasurement &row, Mode currentMode, M
     for (const _Timer &r : state.ReplayRecords)
         decoder.InsertNewData(r);
 
+    QElapsedTimer clock;
+    if (m_log)
+        clock.start();
+    auto logStep = [&](const char *name) {
+        if (m_log)
+            m_log->evaluationStep(QString::fromLatin1(name), clock.restart());
+    };
     WirbeloEvaluation::MergeKontakte(state);
+    logStep("MergeData:");
     if (currentMode == Mode::Wirbelo)
         WirbeloEvaluation::InsertKontaktIntoFreq(state);
+    logStep("InsertKontakt:");
     WirbeloEvaluation::HubKontaktBerechnung(state);
+    logStep("HubKontaktBerechnung:");
 }

@@ -6,13 +6,16 @@
 #include "acquisition/Decoder.h"
 #include "acquisition/MeasurementState.h"
 #include "evaluation/StoredMeasurement.h"
+#include "evaluation/Zeitprotokoll.h"
 #include "settings/AppSettings.h"
 
 #include <QByteArray>
 
 class Evaluator {
 public:
-    explicit Evaluator(const AppSettings &settings) : m_settings(settings) {}
+    // With a log, every evaluation appends the time of its three closing steps.
+    explicit Evaluator(const AppSettings &settings, Zeitprotokoll *log = nullptr)
+        : m_settings(settings), m_log(log) {}
 
     // Evaluates row into state with the main window's current mode. The
     // state is reset first (ChannelFree1/2 and FlugzeitCMJ included, so the
@@ -27,4 +30,5 @@ public:
 
 private:
     const AppSettings &m_settings;
+    Zeitprotokoll *m_log;
 };

@@ -155,25 +155,37 @@ ListRow MeasurementLists::cmjRow(const StoredMeasurement &row, const Measurement
     return r;
 }
 
-ListBuildResult MeasurementLists::wirbeloList(const std::vector<StoredMeasurement> &rows, Mode currentMode) const
+ListBuildResult MeasurementLists::wirbeloList(const std::vector<StoredMeasurement> &rows, Mode currentMode,
+                                              const std::vector<qint64> &databaseMilliseconds) const
 {
-    const Evaluator evaluator(m_settings);
+    const Evaluator evaluator(m_settings, m_log);
     ListBuildResult res;
     res.rows.reserve(rows.size());
+    if (m_log)
+        m_log->listStarted();
+    QElapsedTimer clock;
     for (size_t i = 0; i < rows.size(); ++i) {
+        if (m_log) {
+            m_log->databaseTime(i < databaseMilliseconds.size() ? databaseMilliseconds[i] : 0);
+            clock.start();
+        }
         evaluator.ShowAuswertung(rows[i], currentMode, res.state);
         res.currentIndex = int(i);
         if (modeOf(rows[i].Nummer) == Mode::Wirbelo) {
             res.rows.push_back(wirbeloRow(rows[i], res.state));
             res.ids.push_back(rows[i].ID);
         }
+        if (m_log)
+            m_log->datensatz(int(i) + 1, clock.elapsed(), int(res.state.ReplayRecords.size()) - 1);
     }
+    if (m_log)
+        m_log->listFinished();
     return res;
 }
 
 ListBuildResult MeasurementLists::cmjList(const std::vector<StoredMeasurement> &rows, Mode currentMode) const
 {
-    const Evaluator evaluator(m_settings);
+    const Evaluator evaluator(m_settings, m_log);
     ListBuildResult res;
     int N = 0;
     for (const auto &r : rows)
@@ -230,7 +242,7 @@ ListBuildResult MeasurementLists::ntgList(const std::vector<StoredMeasurement> &
     for (const auto &r : rows)
         N += isNtgNummer(r.Nummer);
     ListBuildResult res = buildSelectingFirstRow(
-        Evaluator(m_settings), rows, currentMode,
+        Evaluator(m_settings, m_log), rows, currentMode,
         [&](const StoredMeasurement &row, const MeasurementState &s, std::vector<ListRow> &list) {
             // A measurement without support phases gets no row but keeps its number.
             if (!isNtgNummer(row.Nummer) || s.Stuetzphasen.empty())
@@ -248,7 +260,7 @@ ListBuildResult MeasurementLists::sidewaysList(const std::vector<StoredMeasureme
     for (const auto &r : rows)
         N += modeOf(r.Nummer) == Mode::Sideways;
     return buildSelectingFirstRow(
-        Evaluator(m_settings), rows, currentMode,
+        Evaluator(m_settings, m_log), rows, currentMode,
         [&](const StoredMeasurement &row, const MeasurementState &s, std::vector<ListRow> &list) {
             if (modeOf(row.Nummer) != Mode::Sideways)
                 return false;

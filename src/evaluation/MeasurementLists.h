@@ -8,6 +8,7 @@
 #include "acquisition/Mode.h"
 #include "evaluation/ListRow.h"
 #include "evaluation/StoredMeasurement.h"
+#include "evaluation/Zeitprotokoll.h"
 #include "settings/AppSettings.h"
 
 #include <QLocale>
@@ -34,8 +35,14 @@ public:
     MeasurementLists(const AppSettings &settings, const QLocale &locale)
         : m_settings(settings), m_locale(locale) {}
 
-    // Wirbelo list (rows with Nummer 1). The last row stays current.
-    ListBuildResult wirbeloList(const std::vector<StoredMeasurement> &rows, Mode currentMode) const;
+    // The timing log every evaluation of the builders appends to (none by default).
+    void setZeitprotokoll(Zeitprotokoll *log) { m_log = log; }
+
+    // Wirbelo list (rows with Nummer 1). The last row stays current. The
+    // walk starts the timing log afresh; databaseMilliseconds[i] is the time
+    // row i took to read from the database (0 where not given).
+    ListBuildResult wirbeloList(const std::vector<StoredMeasurement> &rows, Mode currentMode,
+                                const std::vector<qint64> &databaseMilliseconds = {}) const;
     // NTG list (Nummer 2, 3, 6). The first list row is selected and current.
     ListBuildResult ntgList(const std::vector<StoredMeasurement> &rows, Mode currentMode) const;
     // Sideways list (Nummer 4). The first list row is selected and current.
@@ -60,6 +67,7 @@ public:
 private:
     const AppSettings &m_settings;
     QLocale m_locale;
+    Zeitprotokoll *m_log = nullptr;
 };
 
 // The three means of sideways jumping in milliseconds.

@@ -15,6 +15,8 @@
 #include "storage/TDataModule1.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <algorithm>
 
 namespace {
 // The marker of a multiple-jump row of the NTG list: its value cells show "...".
@@ -38,9 +40,20 @@ StoredMeasurement MeasurementListController::storedMeasurement(const DataCursor 
     return StoredRows::read(cursor, row);
 }
 
-std::vector<StoredMeasurement> MeasurementListController::allRows(const DataCursor &cursor)
+std::vector<StoredMeasurement> MeasurementListController::allRows(const DataCursor &cursor,
+                                                                  std::vector<qint64> *readMilliseconds)
 {
-    return StoredRows::readAll(cursor);
+    if (!readMilliseconds)
+        return StoredRows::readAll(cursor);
+    std::vector<StoredMeasurement> rows;
+    rows.reserve(std::size_t(std::max(0, cursor.RecordCount())));
+    QElapsedTimer clock;
+    for (int r = 0; r < cursor.RecordCount(); ++r) {
+        clock.start();
+        rows.push_back(StoredRows::read(cursor, r));
+        readMilliseconds->push_back(clock.elapsed());
+    }
+    return rows;
 }
 
 long long MeasurementListController::currentAthleteId() const
@@ -82,7 +95,7 @@ void MeasurementListController::showCurrentRow(Mode mode, const MeasurementState
         if (evaluated)
             m_state = *evaluated;
         else
-            Evaluator(m_settings).ShowAuswertung(*row, mode, m_state);
+            Evaluator(m_settings, m_log).ShowAuswertung(*row, mode, m_state);
         if (m_onEvaluated)
             m_onEvaluated();
     }
@@ -110,11 +123,12 @@ void MeasurementListController::Query2AfterScroll()
 }
 
 ListBuildResult MeasurementListController::build(ListKind list, const std::vector<StoredMeasurement> &rows,
-                                                 Mode mode) const
+                                                 Mode mode, const std::vector<qint64> &readMilliseconds) const
 {
-    const MeasurementLists lists(m_settings, m_locale);
+    MeasurementLists lists(m_settings, m_locale);
+    lists.setZeitprotokoll(m_log);
     switch (list) {
-    case ListKind::Wirbelo: return lists.wirbeloList(rows, mode);
+    case ListKind::Wirbelo: return lists.wirbeloList(rows, mode, readMilliseconds);
     case ListKind::Sideways: return lists.sidewaysList(rows, mode);
     case ListKind::Cmj: return lists.cmjList(rows, mode);
     default: return lists.ntgList(rows, mode);
@@ -162,11 +176,12 @@ void MeasurementListController::Query1AfterScroll()
     q2.SQL.setLines(MeasurementQueryText::listVariant(currentAthleteId(), modeNumber(mode)));
     q2.Open();
 
-    const std::vector<StoredMeasurement> rows = allRows(q2);
+    std::vector<qint64> readMilliseconds;
+    const std::vector<StoredMeasurement> rows = allRows(q2, &readMilliseconds);
     std::optional<ListBuildResult> built;
     // The Wirbelo list is rebuilt even without rows (it is never emptied otherwise).
     if (mode == Mode::Wirbelo) {
-        built = build(ListKind::Wirbelo, rows, mode);
+        built = build(ListKind::Wirbelo, rows, mode, readMilliseconds);
         show(ListKind::Wirbelo, *built);
     }
 

@@ -25,6 +25,7 @@ class TDataModule1;
 class DataCursor;
 class ListStore;
 class MeasurementListsObserver;
+class Zeitprotokoll;
 
 class MeasurementListController final : public MeasurementEditsLists {
 public:
@@ -55,9 +56,14 @@ public:
     // becomes current and is shown (not while a measurement runs).
     void selectRow(ListKind list, int row);
 
+    // The timing log the evaluations and the Wirbelo list walk write to (none by default).
+    void setZeitprotokoll(Zeitprotokoll *log) { m_log = log; }
+
     // A stored row as plain data.
     static StoredMeasurement storedMeasurement(const DataCursor &cursor, int row);
-    static std::vector<StoredMeasurement> allRows(const DataCursor &cursor);
+    // With readMilliseconds, the time each row took to read is appended there.
+    static std::vector<StoredMeasurement> allRows(const DataCursor &cursor,
+                                                  std::vector<qint64> *readMilliseconds = nullptr);
 
     // The caption line for the current row of Query2 in a mode.
     QString captionFor(const DataCursor &query2, Mode mode) const;
@@ -71,7 +77,8 @@ public:
 
 private:
     void showCurrentRow(Mode mode, const MeasurementState *evaluated);
-    ListBuildResult build(ListKind list, const std::vector<StoredMeasurement> &rows, Mode mode) const;
+    ListBuildResult build(ListKind list, const std::vector<StoredMeasurement> &rows, Mode mode,
+                          const std::vector<qint64> &readMilliseconds = {}) const;
     void show(ListKind list, const ListBuildResult &built);
     bool locate(long long id);
 
@@ -82,4 +89,5 @@ private:
     MeasurementListsObserver &m_observer;
     QLocale m_locale;
     std::function<void()> m_onEvaluated;
+    Zeitprotokoll *m_log = nullptr;
 };

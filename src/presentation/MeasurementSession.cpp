@@ -143,9 +143,10 @@ void MeasurementSession::showMessage(const QString &text)
 
 void MeasurementSession::setStartButtonRunning(bool running)
 {
-    if (running)
+    if (running) {
         m_contactCount = -1;
-    else
+        m_firstFlight = -1;
+    } else
         emit stopped();
 }
 
@@ -245,15 +246,18 @@ void MeasurementSession::playHBeep()
 
 void MeasurementSession::singleJumpEnded()
 {
-    const auto &phases = m_state.Stuetzphasen;
-    if (phases.size() < 2)
+    // Announced after the stop, whose list reload has replaced the state with
+    // a stored row: the flight time was taken while the records were live.
+    if (m_firstFlight < 0)
         return;
-    const double flight = phases[1].Start - phases[0].Stop;
-    emit singleJumpCompleted(flight, JumpHeight(flight));
+    emit singleJumpCompleted(m_firstFlight, JumpHeight(m_firstFlight));
 }
 
 void MeasurementSession::liveEventDecoded()
 {
+    const auto &phases = m_state.Stuetzphasen;
+    if (phases.size() >= 2)
+        m_firstFlight = phases[1].Start - phases[0].Stop;
     emit phasesChanged();
 }
 

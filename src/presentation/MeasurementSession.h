@@ -141,4 +141,6 @@ private:
     QString m_timeText = QStringLiteral("00:00");
     bool m_timeRed = false;
     int m_contactCount = -1;
+    // Flight time of the first jump of the running measurement, seconds (-1: none yet).
+    double m_firstFlight = -1;
 };

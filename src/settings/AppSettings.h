@@ -46,7 +46,7 @@ struct UserSettings {
     QString PfadNTGErgebnis;    // picture 4
     int TextOffsetNTG_Countdown = 0;
     int TextOffsetNTG_Ergebnis = 0;
-    QString VFont;              // full-screen fonts, as text until the full-screen work
+    QString VFont;              // full-screen fonts, each a self-describing JSON text (fullscreen/ScreenFont)
     QString NTGFont;
     QString LocalizerExt;       // chosen language; empty or "EXE" = built-in German
 };

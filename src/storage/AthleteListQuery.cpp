@@ -40,6 +40,12 @@ QStringList AthleteListQuery::sortedLines() const
 
 void AthleteListQuery::Query1Sort()
 {
+    // GRUPPEN names the groups from Query4: read the groups again first, so
+    // a group another station added meanwhile is named too.
+    if (m_data.Query4.Active()) {
+        m_data.Query4.Close();
+        m_data.Query4.Open();
+    }
     DataCursor &q1 = m_data.Query1;
     q1.SQL.setLines(sortedLines()); // closes the cursor
     q1.Open();

@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantMap>
 
 class DataCursor;
 
@@ -22,6 +23,8 @@ struct AthleteRecord {
 
     // The current row of an athlete cursor.
     static AthleteRecord fromCurrentRow(const DataCursor &cursor);
+    // A row as column values keyed by the upper-case column name.
+    static AthleteRecord fromValues(const QVariantMap &row);
 
     bool operator==(const AthleteRecord &o) const = default;
 };

@@ -1,6 +1,7 @@
 #include "storage/AthleteRepository.h"
 
 #include "storage/AthleteListQuery.h"
+#include "storage/ConcurrentChangeError.h"
 #include "storage/CursorHook.h"
 #include "storage/MeasurementEdits.h"
 #include "storage/MeasurementEditsLists.h"
@@ -82,7 +83,8 @@ long long AthleteRepository::insert(const AthleteRecord &record)
     return id;
 }
 
-bool AthleteRepository::change(long long id, const AthleteRecord &record)
+bool AthleteRepository::change(long long id, const AthleteRecord &record,
+                               const std::optional<AthleteRecord> &asShown)
 {
     DataCursor &q1 = m_data.Query1;
     bool found = false;
@@ -90,6 +92,12 @@ bool AthleteRepository::change(long long id, const AthleteRecord &record)
         DetachedHook detached(q1.AfterScroll);
         m_list.Query1NoSort();
         found = q1.Locate(QStringLiteral("ID"), id);
+        if (found && asShown && AthleteRecord::fromCurrentRow(q1) != *asShown) {
+            QVariantMap stored;
+            for (const QString &field : q1.FieldNames())
+                stored.insert(field.toUpper(), q1.FieldByName(field).value());
+            throw ConcurrentChangeError(ConcurrentChangeError::Kind::Changed, stored);
+        }
         if (found) {
             q1.Edit();
             store(record);
@@ -105,16 +113,31 @@ bool AthleteRepository::change(long long id, const AthleteRecord &record)
 
 void AthleteRepository::remove(long long id, MeasurementEditsLists &lists)
 {
-    MeasurementEdits::deleteUnitsOf(m_data, id);
-    QSqlQuery q(m_data.database());
-    if (!q.prepare(QStringLiteral("delete from Sportler\nwhere ID = :ID")))
-        m_data.fail(q.lastError());
-    q.bindValue(QStringLiteral(":ID"), id);
-    if (!q.exec())
-        m_data.fail(q.lastError());
-    q.finish();
-    m_data.afterWrite();
-    makeDurable(m_data);
+    {
+        // The measurements and the athlete go in one transaction: should the
+        // athlete's row be refused (another station is storing a measurement
+        // for it right now), the measurements stay as well.
+        const bool commitEach = m_data.commitEachChange();
+        m_data.setCommitEachChange(false);
+        try {
+            MeasurementEdits::deleteUnitsOf(m_data, id, false);
+            m_data.beginWork();
+            QSqlQuery q(m_data.database());
+            if (!q.prepare(QStringLiteral("delete from Sportler\nwhere ID = :ID")))
+                m_data.fail(q.lastError());
+            q.bindValue(QStringLiteral(":ID"), id);
+            if (!q.exec())
+                m_data.fail(q.lastError());
+            q.finish();
+            m_data.afterWrite();
+            m_data.CommitRetaining();
+        } catch (...) {
+            m_data.rollback();
+            m_data.setCommitEachChange(commitEach);
+            throw;
+        }
+        m_data.setCommitEachChange(commitEach);
+    }
 
     m_list.Query1Sort();
     lists.ReOpenQuery2();

@@ -24,8 +24,12 @@ public:
     // New athlete; returns its ID (from the generator).
     long long insert(const AthleteRecord &record);
     // Change the athlete with this ID; false when it no longer exists (the
-    // list is re-queried all the same).
-    bool change(long long id, const AthleteRecord &record);
+    // list is re-queried all the same). asShown: the athlete as the operator
+    // was shown it; when the stored athlete differs from it (another station
+    // changed it meanwhile), nothing is stored and ConcurrentChangeError
+    // (kind Changed, with the stored row) is thrown.
+    bool change(long long id, const AthleteRecord &record,
+                const std::optional<AthleteRecord> &asShown = std::nullopt);
 
     // Deletes the athlete's measurements, then the athlete (committed), re-queries
     // the athlete list and the measurements, and makes the first athlete current.

@@ -1,5 +1,6 @@
 #include "storage/DataCursor.h"
 
+#include "storage/ConcurrentChangeError.h"
 #include "storage/DatabaseError.h"
 #include "storage/TDataModule1.h"
 
@@ -61,19 +62,24 @@ void DataCursor::Open()
     if (Active())
         return;
     QStringList names;
-    QSqlQuery q = runSelect(names);
     QList<QList<QVariant>> rows;
-    const int n = int(names.size());
-    while (q.next()) {
-        QList<QVariant> row;
-        row.reserve(n + m_calcFields.size());
-        for (int i = 0; i < n; ++i)
-            row.append(q.value(i));
-        rows.append(std::move(row));
+    {
+        QSqlQuery q = runSelect(names);
+        const int n = int(names.size());
+        while (q.next()) {
+            QList<QVariant> row;
+            row.reserve(n + m_calcFields.size());
+            for (int i = 0; i < n; ++i)
+                row.append(q.value(i));
+            rows.append(std::move(row));
+        }
+        if (q.lastError().isValid())
+            m_owner.fail(q.lastError());
+        q.finish();
     }
-    if (q.lastError().isValid())
-        m_owner.fail(q.lastError());
-    q.finish();
+    // The rows are in memory: the read transaction ends here, so the next
+    // open sees what other stations committed in the meantime.
+    m_owner.endRead();
     setRows(names, std::move(rows));
     m_state = State::Browse;
     for (int r = 0; r < m_rows.size(); ++r)
@@ -89,6 +95,7 @@ void DataCursor::OpenStructure()
     Close();
     QStringList names;
     runSelect(names).finish();
+    m_owner.endRead();
     setRows(names, {});
     m_state = State::Browse;
     m_current = -1;
@@ -296,8 +303,9 @@ void DataCursor::Cancel()
     }
 }
 
-QList<QVariant> DataCursor::refreshRow(int id)
+QList<QVariant> DataCursor::refreshRow(const QVariant &id, bool *found, QList<bool> *present)
 {
+    m_owner.beginWork();
     QSqlQuery q(m_owner.database());
     q.setForwardOnly(true);
     if (!q.prepare(m_updates.refreshSql.join(QLatin1Char('\n'))))
@@ -306,15 +314,54 @@ QList<QVariant> DataCursor::refreshRow(int id)
     if (!q.exec())
         m_owner.fail(q.lastError());
     QList<QVariant> row(m_fieldNames.size());
-    if (q.next()) {
+    if (present)
+        *present = QList<bool>(m_fieldNames.size(), false);
+    const bool hasRow = q.next();
+    if (found)
+        *found = hasRow;
+    if (hasRow) {
         const QSqlRecord rec = q.record();
         for (int i = 0; i < rec.count(); ++i) {
             const int at = fieldIndex(rec.fieldName(i));
-            if (at >= 0)
+            if (at >= 0) {
                 row[at] = q.value(i);
+                if (present)
+                    (*present)[at] = true;
+            }
         }
     }
     return row;
+}
+
+void DataCursor::requireRowAsRead()
+{
+    // The modify statement rewrites every column: it may only go ahead when
+    // the stored row is still the one this cursor read, or another station's
+    // change would be overwritten unseen. The check and the update share one
+    // transaction; a change committed in between makes the update fail with
+    // an update conflict, which fail() reports the same way.
+    bool found = false;
+    QList<bool> present;
+    const QList<QVariant> stored = refreshRow(m_oldId, &found, &present);
+    if (!found) {
+        m_owner.rollback();
+        throw ConcurrentChangeError(ConcurrentChangeError::Kind::Deleted, {});
+    }
+    const QList<QVariant> &asRead = m_rows.at(m_current);
+    QVariantMap storedRow;
+    bool same = true;
+    const int tableColumns = int(m_fieldNames.size() - m_calcFields.size());
+    for (int i = 0; i < tableColumns; ++i) {
+        if (!present.at(i))
+            continue;
+        storedRow.insert(m_fieldNames.at(i).toUpper(), stored.at(i));
+        if (stored.at(i) != asRead.at(i) && !(stored.at(i).isNull() && asRead.at(i).isNull()))
+            same = false;
+    }
+    if (!same) {
+        m_owner.rollback();
+        throw ConcurrentChangeError(ConcurrentChangeError::Kind::Changed, storedRow);
+    }
 }
 
 void DataCursor::Post()
@@ -322,6 +369,9 @@ void DataCursor::Post()
     if (m_state != State::Insert && m_state != State::Edit)
         return;
     const bool inserting = m_state == State::Insert;
+    m_owner.beginWork();
+    if (!inserting)
+        requireRowAsRead();
     const QString sql = (inserting ? m_updates.insertSql : m_updates.modifySql).join(QLatin1Char('\n'));
     QSqlQuery q(m_owner.database());
     if (!q.prepare(sql))
@@ -337,8 +387,7 @@ void DataCursor::Post()
         m_owner.fail(q.lastError());
     q.finish();
 
-    const int id = m_buffer.at(requireField(QStringLiteral("ID"))).toInt();
-    QList<QVariant> row = refreshRow(id);
+    QList<QVariant> row = refreshRow(m_buffer.at(requireField(QStringLiteral("ID"))));
     // Calculated values are not in the table; keep what the buffer had until recomputed.
     if (inserting) {
         m_rows.append(row);
@@ -360,6 +409,7 @@ void DataCursor::Delete()
         throw DatabaseError(QStringLiteral("%1: kein Datensatz zum Löschen.").arg(m_name));
     if (!m_hasUpdates)
         throw DatabaseError(QStringLiteral("%1: keine Änderungsanweisungen.").arg(m_name));
+    m_owner.beginWork();
     QSqlQuery q(m_owner.database());
     if (!q.prepare(m_updates.deleteSql.join(QLatin1Char('\n'))))
         m_owner.fail(q.lastError());

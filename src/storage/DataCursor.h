@@ -76,6 +76,8 @@ public:
     bool Locate(const QString &field, const QVariant &value);
 
     // Row changes. Append starts a new row whose ID comes from the table's generator.
+    // Post of an edited row first checks that the stored row is still the one
+    // read; otherwise it throws ConcurrentChangeError and stays in Edit.
     void Append();
     void Edit();
     void SetField(const QString &field, const QVariant &value);
@@ -95,7 +97,12 @@ private:
     void computeCalcFields(int row);
     void scrolled();
     void requireActive(const char *operation) const;
-    QList<QVariant> refreshRow(int id);
+    // The stored row with this ID (the table's refresh statement); found
+    // tells whether there is one, present which columns the statement gave.
+    QList<QVariant> refreshRow(const QVariant &id, bool *found = nullptr, QList<bool> *present = nullptr);
+    // Throws ConcurrentChangeError when the stored row differs from the
+    // current row as read (or is gone).
+    void requireRowAsRead();
 
     TDataModule1 &m_owner;
     QString m_name;

@@ -41,6 +41,26 @@ QString statusText(const ISC_STATUS *status)
     return text;
 }
 
+// The server could not create the file in that folder (it runs as a user of
+// its own, who must be allowed to write there).
+bool refusedByFileSystem(const QString &engineText)
+{
+    return engineText.contains(QLatin1String("O_CREAT"), Qt::CaseInsensitive)
+           || engineText.contains(QLatin1String("Error while trying to create file"), Qt::CaseInsensitive)
+           || engineText.contains(QLatin1String("Permission denied"), Qt::CaseInsensitive);
+}
+
+QString serverFolderHint(const DatabaseConnectionSettings &settings)
+{
+    const QString folder = QFileInfo(settings.filePath()).path();
+    return DatabaseFile::tr("Der Datenbankserver legt die Datei selbst an, unter seinem eigenen Benutzer (unter "
+                            "Linux meist \"firebird\"). Dieser Benutzer muss im Ordner \"%1\" auf dem Server "
+                            "schreiben dürfen, zum Beispiel nach\n    sudo chown firebird:firebird %1\n"
+                            "Außerdem muss der Ordner in der Einstellung DatabaseAccess der Datei firebird.conf "
+                            "des Servers erlaubt sein.")
+        .arg(folder);
+}
+
 void createEmptyFile(const DatabaseConnectionSettings &settings)
 {
     const QByteArray sql = "create database " + quoted(settings.location) + " user " + quoted(settings.user)
@@ -50,9 +70,12 @@ void createEmptyFile(const DatabaseConnectionSettings &settings)
     isc_db_handle db = 0;
     isc_tr_handle tr = 0;
     if (isc_dsql_execute_immediate(status, &db, &tr, 0, sql.constData(), 3, nullptr)) {
-        throw DatabaseError(DatabaseFile::tr("Die Datenbank \"%1\" kann nicht angelegt werden.")
-                                .arg(settings.location)
-                            + QStringLiteral("\n\n") + statusText(status));
+        const QString engineText = statusText(status);
+        QString message = DatabaseFile::tr("Die Datenbank \"%1\" kann nicht angelegt werden.").arg(settings.location)
+                          + QStringLiteral("\n\n") + engineText;
+        if (settings.namesHost() && refusedByFileSystem(engineText))
+            message += QStringLiteral("\n\n") + serverFolderHint(settings);
+        throw DatabaseError(message);
     }
     isc_detach_database(status, &db);
 }
@@ -75,6 +98,7 @@ void create(const DatabaseConnectionSettings &settings, const QStringList &schem
     module.Connect();
     const QStringList statements = schemaStatements.isEmpty() ? DatabaseSchema::currentStatements() : schemaStatements;
     for (const QString &statement : statements) {
+        module.beginWork();
         QSqlQuery q(module.database());
         if (!q.exec(statement))
             module.fail(q.lastError());

@@ -42,6 +42,12 @@ void GroupRepository::ensureOpen() const
         m_data.Query4.Open();
 }
 
+void GroupRepository::reload()
+{
+    m_data.Query4.Close();
+    m_data.Query4.Open();
+}
+
 QList<GroupRepository::Row> GroupRepository::rows() const
 {
     ensureOpen();
@@ -103,7 +109,12 @@ bool GroupRepository::rename(const QString &oldName, const QString &newName)
         return false;
     q4.Edit();
     q4.SetField(kName, newName.isNull() ? QStringLiteral("") : newName);
-    q4.Post();
+    try {
+        q4.Post();
+    } catch (...) {
+        q4.Cancel();
+        throw;
+    }
     makeDurable(m_data);
     return true;
 }
@@ -155,5 +166,7 @@ int GroupRepository::nameMaxLength() const
     int length = 0;
     if (q.next())
         length = q.value(0).isNull() ? q.value(1).toInt() : q.value(0).toInt();
+    q.finish();
+    m_data.endRead();
     return length > 0 ? length : 100;
 }

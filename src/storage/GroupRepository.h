@@ -23,6 +23,8 @@ public:
         int id = 0;
         QString name;
     };
+    // Reads the groups again (other stations may have changed them).
+    void reload();
     // Every group in table order.
     QList<Row> rows() const;
     // Group names in table order.
@@ -35,7 +37,9 @@ public:
 
     // New group; returns its ID.
     int add(const QString &name);
-    // Renames the first group named oldName; false when there is none.
+    // Renames the first group named oldName; false when there is none. Throws
+    // ConcurrentChangeError when another station changed or deleted the
+    // group since the groups were last read.
     bool rename(const QString &oldName, const QString &newName);
     // Removes the first group named name: its token leaves the group string of
     // every athlete (the first occurrence, in all athletes, whatever the list

@@ -1,5 +1,6 @@
 #include "storage/MeasurementEdits.h"
 
+#include "storage/ConcurrentChangeError.h"
 #include "storage/MeasurementEditsLists.h"
 #include "storage/TDataModule1.h"
 
@@ -28,21 +29,77 @@ QString MeasurementEdits::currentNote() const
     return q2.FieldByName(QStringLiteral("BEM")).AsString();
 }
 
-void MeasurementEdits::applyNote(const std::optional<QString> &text)
+std::optional<MeasurementEdits::NoteEdit> MeasurementEdits::currentNoteEdit() const
 {
+    const DataCursor &q2 = m_data.Query2;
+    if (!q2.Active() || q2.IsEmpty() || q2.RecNo() < 0)
+        return std::nullopt;
+    return NoteEdit{q2.FieldByName(QStringLiteral("ID")).value().toLongLong(), currentNote()};
+}
+
+MeasurementEdits::NoteOutcome MeasurementEdits::applyNote(const std::optional<QString> &text)
+{
+    if (const std::optional<NoteEdit> edit = currentNoteEdit())
+        return storeNote(*edit, text);
+    if (text) {
+        m_lists.ClearQuery2();
+        m_lists.ReOpenQuery2();
+    }
+    m_lists.Query1AfterScroll();
+    return {}; // no measurement: nothing to store
+
+}
+
+MeasurementEdits::NoteOutcome MeasurementEdits::storeNote(const NoteEdit &edit, const std::optional<QString> &text)
+{
+    NoteOutcome outcome;
     if (text) {
         DataCursor &q2 = m_data.Query2;
-        const QVariant id = (q2.Active() && !q2.IsEmpty()) ? q2.FieldByName(QStringLiteral("ID")).value() : QVariant();
+        outcome.kind = NoteOutcome::Kind::Gone;
         m_lists.ClearQuery2();
-        if (!id.isNull() && q2.Locate(QStringLiteral("ID"), id)) {
-            q2.Edit();
-            q2.SetField(QStringLiteral("BEM"), *text);
-            q2.Post();
-            makeDurable(m_data);
+        if (q2.Locate(QStringLiteral("ID"), edit.id)) {
+            const QString stored = q2.FieldByName(QStringLiteral("BEM")).AsString();
+            if (stored != edit.shownNote) {
+                // Another station changed the note after it was shown here.
+                outcome = {NoteOutcome::Kind::Conflict, stored};
+            } else {
+                try {
+                    q2.Edit();
+                    q2.SetField(QStringLiteral("BEM"), *text);
+                    q2.Post();
+                    makeDurable(m_data);
+                    outcome.kind = NoteOutcome::Kind::Stored;
+                } catch (const ConcurrentChangeError &e) {
+                    q2.Cancel();
+                    if (e.kind() == ConcurrentChangeError::Kind::Deleted)
+                        outcome.kind = NoteOutcome::Kind::Gone;
+                    else if (const std::optional<QString> now = storedNote(edit.id))
+                        outcome = {NoteOutcome::Kind::Conflict, *now};
+                }
+            }
         }
         m_lists.ReOpenQuery2();
     }
     m_lists.Query1AfterScroll();
+    return outcome;
+}
+
+std::optional<QString> MeasurementEdits::storedNote(long long id)
+{
+    m_data.beginWork();
+    QSqlQuery q(m_data.database());
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("select BEM from units where ID = :ID")))
+        m_data.fail(q.lastError());
+    q.bindValue(QStringLiteral(":ID"), id);
+    if (!q.exec())
+        m_data.fail(q.lastError());
+    std::optional<QString> note;
+    if (q.next())
+        note = q.value(0).toString();
+    q.finish();
+    m_data.endRead();
+    return note;
 }
 
 bool MeasurementEdits::deleteMeasurement(long long id, std::optional<long long> athleteToRestore)
@@ -70,9 +127,9 @@ void MeasurementEdits::deleteAll(long long athleteId, bool confirmed)
     m_lists.Query1AfterScroll();
 }
 
-void MeasurementEdits::deleteUnitsOf(TDataModule1 &data, long long athleteId)
+void MeasurementEdits::deleteUnitsOf(TDataModule1 &data, long long athleteId, bool commit)
 {
-    data.Connect();
+    data.beginWork();
     QSqlQuery q(data.database());
     if (!q.prepare(QStringLiteral("delete from units\nwhere REF_ID = :REF_ID")))
         data.fail(q.lastError());
@@ -81,5 +138,6 @@ void MeasurementEdits::deleteUnitsOf(TDataModule1 &data, long long athleteId)
         data.fail(q.lastError());
     q.finish();
     data.afterWrite();
-    makeDurable(data);
+    if (commit)
+        makeDurable(data);
 }

@@ -28,6 +28,12 @@ QHash<QString, QVariant> columnValues(const PendingMeasurement &row, long long i
     };
 }
 
+// The athlete of a measurement no longer exists.
+class MissingAthleteError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 // Holds back the commit after the post, so the row and its commit are one step.
 class CommitAtEnd {
 public:
@@ -67,6 +73,33 @@ QByteArray MeasurementSaver::recordBytes(const MeasurementState &state)
     return bytes;
 }
 
+void MeasurementSaver::lockAthlete(TDataModule1 &data, long long athleteId)
+{
+    // Another station may have deleted the athlete (and its measurements)
+    // while this one still showed it: a row stored now would belong to no
+    // athlete and never be listed. The lock keeps the athlete from being
+    // deleted until the new row is committed in the same transaction.
+    data.beginWork();
+    QSqlQuery q(data.database());
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("select ID from sportler where ID = :ID with lock")))
+        data.fail(q.lastError());
+    q.bindValue(QStringLiteral(":ID"), athleteId);
+    if (!q.exec())
+        data.fail(q.lastError());
+    const bool exists = q.next();
+    q.finish();
+    if (!exists) {
+        data.rollback();
+        throw MissingAthleteError(QCoreApplication::translate("MeasurementSaver",
+                                                        "Der Sportler (Nr. %1) wurde inzwischen an einem anderen "
+                                                        "Arbeitsplatz gelöscht. Die Messung kann ihm nicht mehr "
+                                                        "zugeordnet werden.")
+                                .arg(athleteId));
+    }
+    data.holdTransaction();
+}
+
 long long MeasurementSaver::insertRow(TDataModule1 &data, const PendingMeasurement &row)
 {
     CommitAtEnd commitAtEnd(data);
@@ -81,6 +114,7 @@ long long MeasurementSaver::insertRow(TDataModule1 &data, const PendingMeasureme
             const auto values = columnValues(row, id);
             for (auto it = values.begin(); it != values.end(); ++it)
                 q.SetField(it.key(), it.value());
+            lockAthlete(data, row.refId);
             q.Post();
         } catch (...) {
             q.Cancel();
@@ -91,8 +125,8 @@ long long MeasurementSaver::insertRow(TDataModule1 &data, const PendingMeasureme
     } else {
         // No measurement query open (e.g. storing a recovered measurement at
         // start-up): the same fixed insert statement, directly.
-        data.Connect();
         id = data.nextGeneratorValue(data.UpdateSQL2.generator);
+        lockAthlete(data, row.refId);
         const QString sql = data.UpdateSQL2.insertSql.join(QLatin1Char('\n'));
         QSqlQuery insert(data.database());
         if (!insert.prepare(sql))
@@ -102,6 +136,7 @@ long long MeasurementSaver::insertRow(TDataModule1 &data, const PendingMeasureme
             insert.bindValue(QLatin1Char(':') + it.key(), it.value());
         if (!insert.exec())
             data.fail(insert.lastError());
+        insert.finish();
     }
     data.CommitRetaining();
     return id;
@@ -154,12 +189,19 @@ SaveOutcome MeasurementSaver::InsertDataIntoTable(const MeasurementState &state,
                                                                   "Sicherungsdatei abgelegt werden: %1")
                                           .arg(QString::fromLocal8Bit(writeError.what())));
             }
+            // Without its athlete the measurement cannot be stored later
+            // either; the file keeps its records all the same.
+            const bool athleteGone = dynamic_cast<const MissingAthleteError *>(&error) != nullptr;
             throw DatabaseError(error.message() + QStringLiteral("\n\n")
-                                + QCoreApplication::translate("MeasurementSaver",
-                                                              "Die Messung wurde nicht in der Datenbank "
-                                                              "gespeichert, aber in der Datei \"%1\" "
-                                                              "gesichert. Sie kann beim nächsten Start "
-                                                              "nachgetragen werden.")
+                                + (athleteGone ? QCoreApplication::translate("MeasurementSaver",
+                                                                             "Die Messung wurde nicht in der "
+                                                                             "Datenbank gespeichert, aber in der "
+                                                                             "Datei \"%1\" gesichert.")
+                                               : QCoreApplication::translate("MeasurementSaver",
+                                                                             "Die Messung wurde nicht in der "
+                                                                             "Datenbank gespeichert, aber in der "
+                                                                             "Datei \"%1\" gesichert. Sie kann beim "
+                                                                             "nächsten Start nachgetragen werden."))
                                       .arg(kept));
         }
         outcome.stored = true;

@@ -54,10 +54,14 @@ public:
     static QByteArray recordBytes(const MeasurementState &state);
 
     // Inserts a complete row through Query2 and commits; returns its ID.
-    // Used by saving and by storing a recovered measurement.
+    // Used by saving and by storing a recovered measurement. Throws
+    // DatabaseError, and stores nothing, when the athlete no longer exists.
     static long long insertRow(TDataModule1 &data, const PendingMeasurement &row);
-
 private:
+    // Locks the athlete's row in a new transaction that stays open for the
+    // insert; throws DatabaseError when there is no such athlete.
+    static void lockAthlete(TDataModule1 &data, long long athleteId);
+
     TDataModule1 &m_data;
     RecoveryStore &m_recovery;
     const AppSettings &m_settings;

@@ -1,5 +1,6 @@
 #include "storage/TDataModule1.h"
 
+#include "storage/ConcurrentChangeError.h"
 #include "storage/DatabaseError.h"
 #include "storage/DauerText.h"
 #include "storage/FirebirdEnvironment.h"
@@ -17,6 +18,16 @@ bool isEngineInstanceConflict(const QSqlError &error)
     const QString text = error.databaseText() + QLatin1Char(' ') + error.driverText();
     return text.contains(QLatin1String("already opened with engine instance"), Qt::CaseInsensitive)
            || text.contains(QLatin1String("incompatible with current"), Qt::CaseInsensitive);
+}
+
+// Another transaction changed or locked the same row (update conflict, lock
+// conflict on a no-wait or timed-out lock, deadlock).
+bool isConcurrentUpdate(const QSqlError &error)
+{
+    const QString text = error.databaseText() + QLatin1Char(' ') + error.driverText();
+    return text.contains(QLatin1String("update conflicts with concurrent update"), Qt::CaseInsensitive)
+           || text.contains(QLatin1String("lock conflict on no wait transaction"), Qt::CaseInsensitive)
+           || text.contains(QLatin1String("deadlock"), Qt::CaseInsensitive);
 }
 } // namespace
 
@@ -104,31 +115,54 @@ void TDataModule1::Disconnect()
     TestQuery.Close();
     QSqlDatabase db = database();
     if (db.isOpen()) {
-        db.commit();
+        if (m_inTransaction)
+            db.commit();
         db.close();
     }
+    m_inTransaction = false;
+    m_pendingWrite = false;
 }
 
 void TDataModule1::ensureTransaction()
 {
+    if (m_inTransaction)
+        return;
     QSqlDatabase db = database();
-    // QIBASE reports no way to ask; starting one while one runs just fails quietly.
-    db.transaction();
+    if (!db.transaction())
+        fail(db.lastError());
+    m_inTransaction = true;
+    m_pendingWrite = false;
 }
 
 void TDataModule1::CommitRetaining()
 {
-    if (!Connected())
+    if (!Connected() || !m_inTransaction)
         return;
     QSqlDatabase db = database();
-    if (!db.commit())
+    const bool committed = db.commit();
+    m_inTransaction = false;
+    m_pendingWrite = false;
+    if (!committed)
         fail(db.lastError());
-    if (!db.transaction())
-        fail(db.lastError());
+}
+
+void TDataModule1::endRead()
+{
+    if (m_inTransaction && !m_pendingWrite)
+        CommitRetaining();
+}
+
+void TDataModule1::rollback()
+{
+    if (m_inTransaction && Connected())
+        database().rollback();
+    m_inTransaction = false;
+    m_pendingWrite = false;
 }
 
 void TDataModule1::afterWrite()
 {
+    m_pendingWrite = m_inTransaction;
     if (m_commitEachChange)
         CommitRetaining();
 }
@@ -147,7 +181,11 @@ int TDataModule1::nextGeneratorValue(const QString &generator)
         fail(q.lastError());
     if (!q.next())
         fail(q.lastError());
-    return q.value(0).toInt();
+    const int value = q.value(0).toInt();
+    q.finish();
+    // A generator step is outside transaction control; nothing to keep open.
+    endRead();
+    return value;
 }
 
 QString TDataModule1::errorText(const QSqlError &error) const
@@ -171,8 +209,12 @@ QString TDataModule1::errorText(const QSqlError &error) const
     return raw;
 }
 
-void TDataModule1::fail(const QSqlError &error) const
+void TDataModule1::fail(const QSqlError &error)
 {
+    // Nothing half done stays behind for the next operation to commit.
+    rollback();
+    if (isConcurrentUpdate(error))
+        throw ConcurrentChangeError(ConcurrentChangeError::Kind::Busy, {}, errorText(error));
     throw DatabaseError(errorText(error));
 }
 
@@ -234,10 +276,13 @@ void TDataModule1::runScript(const QString &name, const QStringList &script)
             CommitRetaining();
             continue;
         }
+        Connect();
         QSqlQuery q(database());
         if (!q.exec(statement))
             fail(q.lastError());
+        m_pendingWrite = true;
     }
+    CommitRetaining();
     m_scriptsRun.append(name);
 }
 

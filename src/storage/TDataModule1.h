@@ -9,6 +9,12 @@
 // Every change is made durable at once: a post, delete or statement without
 // result rows is followed by CommitRetaining(), so an abnormal end of the
 // program loses nothing that the operator saw stored.
+//
+// Several stations may share one database on a server. So that each one sees
+// what the others committed, no transaction outlives the operation it serves:
+// a cursor reads its rows in a transaction of its own that ends right after
+// the rows are in memory, a change commits at once, and while the program
+// waits for the operator no transaction (and so no old snapshot) is open.
 
 #include "storage/DataCursor.h"
 #include "storage/DatabaseConnectionSettings.h"
@@ -41,13 +47,24 @@ public:
     // Opens Query4, Query1 and Query2 with their start-up texts, in this order.
     void OpenQueries();
 
-    // IBTransaction1: make everything so far durable and go on in a new transaction.
+    // IBTransaction1: make everything so far durable; the next statement
+    // starts a new transaction (and so sees what other stations committed).
     void CommitRetaining();
+    // Ends the current transaction when it holds no uncommitted change: called
+    // once a read has its rows, so no snapshot stays open while idle.
+    void endRead();
+    // Whether a transaction is open (it may be only a read).
+    bool transactionOpen() const { return m_inTransaction; }
+    // Starts a transaction unless one is open; connects first. Throws DatabaseError.
+    void beginWork() { Connect(); }
+    // Marks the open transaction as one to commit, not to end as a mere read
+    // (for example after taking a row lock that must last until the commit).
+    void holdTransaction() { m_pendingWrite = m_inTransaction; }
 
     // Next value of one of the three generators.
     int nextGeneratorValue(const QString &generator);
 
-    // Called by the cursors after each change.
+    // Called after each change (cursors and plain statements).
     void afterWrite();
     // Turns the immediate commit after each change off (the saving routine
     // posts and commits as one step).
@@ -58,7 +75,12 @@ public:
     // Turns an engine error into the operator's text (German explanation for
     // known cases, then the database layer's text).
     QString errorText(const QSqlError &error) const;
-    [[noreturn]] void fail(const QSqlError &error) const;
+    // Rolls back what the failed operation left uncommitted and throws
+    // DatabaseError, or ConcurrentChangeError when another connection's change
+    // stood in the way.
+    [[noreturn]] void fail(const QSqlError &error);
+    // Rolls back the open transaction, if any (after a failed or refused change).
+    void rollback();
 
     // The start-up statement texts.
     static QStringList query1StartText();
@@ -86,4 +108,6 @@ private:
     DatabaseConnectionSettings m_settings;
     QStringList m_scriptsRun;
     bool m_commitEachChange = true;
+    bool m_inTransaction = false;
+    bool m_pendingWrite = false; // the open transaction holds uncommitted changes
 };

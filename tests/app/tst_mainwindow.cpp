@@ -9,11 +9,14 @@
 #include "app/AveragesListView.h"
 #include "app/SoundSignals.h"
 #include "device/TCOM.h"
+#include "reports/ReportInput.h"
+#include "reports/ui/ReportCommands.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -137,6 +140,7 @@ private slots:
     void wirbeloRunsToItsEnd();
     void singleJumpEndsByQuietTime();
     void seriesOfJumpsBecomesMode3();
+    void previewFromTheMenuPrintsTheCurrentAthlete();
     void sidewaysRunsItsExerciseTime();
     void sidewaysFalseStartIsNotStored();
     void cmjEndsWithTheFlight();
@@ -360,6 +364,40 @@ void TestMainWindow::sidewaysFalseStartIsNotStored()
     QVERIFY(bench.waitUntilIdle());
     QTRY_COMPARE_WITH_TIMEOUT(message, MeasurementControl::startConditionsText(), 10000);
     QVERIFY(bench.units().isEmpty());
+}
+
+void TestMainWindow::previewFromTheMenuPrintsTheCurrentAthlete()
+{
+    AppTestBench bench(2);
+    QVERIFY(bench.valid());
+    bench.setScript(jumps(4));
+    bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
+    TForm1 &w = *bench.window;
+    bench.pressEnter();
+    QVERIFY(bench.waitUntilIdle());
+    QTemporaryDir folder;
+    QStringList opened;
+    w.reports()->previewFolder = [&folder] { return folder.path(); };
+    w.reports()->openFile = [&opened](const QString &path) { opened << path; };
+    w.actions().VorschauDrucken->trigger();
+    QCOMPARE(opened.size(), 1);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), opened[0], QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(60000));
+    const QString pdf = QString::fromUtf8(text.readAllStandardOutput());
+    // The athlete line, the series row and its jump list under the mode-3 title.
+    QVERIFY2(pdf.contains(QStringLiteral("Berg , Anna")), qPrintable(pdf));
+    QVERIFY(pdf.contains(QStringLiteral("NTG")));
+    QVERIFY(pdf.contains(QStringLiteral("Anzahl")));
+    QCOMPARE(pdf.count(QStringLiteral(" 500 ")), 3);
+
+    // Mode 1 prints with the widths the list has on screen.
+    w.SwitchModus(1);
+    w.ListView4->setColumnWidth(2, 321);
+    const ReportInput input = w.currentReportInput();
+    QCOMPARE(input.mode, 1);
+    QCOMPARE(input.list.shownWidths.value(2), 321);
+    QCOMPARE(input.heading.name, QStringLiteral("Berg"));
 }
 
 void TestMainWindow::cmjEndsWithTheFlight()

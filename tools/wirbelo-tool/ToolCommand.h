@@ -11,5 +11,7 @@
 using ToolCommandFn = std::function<int(const QStringList &args)>;
 
 struct ToolCommandRegistration {
-    ToolCommandRegistration(const char *name, const char *usage, ToolCommandFn fn);
+    // needsGui: the command draws with fonts and gets a QGuiApplication
+    // (offscreen unless QT_QPA_PLATFORM says otherwise).
+    ToolCommandRegistration(const char *name, const char *usage, ToolCommandFn fn, bool needsGui = false);
 };

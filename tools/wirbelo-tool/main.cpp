@@ -1,15 +1,18 @@
 #include "ToolCommand.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
 struct Entry {
     std::string usage;
     ToolCommandFn fn;
+    bool needsGui = false;
 };
 std::map<std::string, Entry> &registry()
 {
@@ -26,19 +29,22 @@ int usage()
 }
 } // namespace
 
-ToolCommandRegistration::ToolCommandRegistration(const char *name, const char *usage, ToolCommandFn fn)
+ToolCommandRegistration::ToolCommandRegistration(const char *name, const char *usage, ToolCommandFn fn,
+                                                 bool needsGui)
 {
-    registry()[name] = Entry{usage, std::move(fn)};
+    registry()[name] = Entry{usage, std::move(fn), needsGui};
 }
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments();
-    if (args.size() < 2)
-        return usage();
-    const auto it = registry().find(args.at(1).toStdString());
-    if (it == registry().end())
+    const auto it = argc >= 2 ? registry().find(argv[1]) : registry().end();
+    const bool gui = it != registry().end() && it->second.needsGui;
+    if (gui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app = gui ? std::make_unique<QGuiApplication>(argc, argv)
+                                                : std::make_unique<QCoreApplication>(argc, argv);
+    QStringList args = app->arguments();
+    if (args.size() < 2 || it == registry().end())
         return usage();
     return it->second.fn(args.mid(2));
 }

@@ -1,11 +1,14 @@
 #include "storage/ui/AthleteCommands.h"
 
+#include "storage/ConcurrentChangeError.h"
 #include "storage/DatabaseError.h"
+#include "storage/GroupToken.h"
 #include "storage/TDataModule1.h"
 #include "storage/ui/OperatorPrompts.h"
 #include "storage/ui/TForm4.h"
 
 #include <QComboBox>
+#include <QLocale>
 #include <QTreeWidget>
 
 namespace {
@@ -82,22 +85,69 @@ void AthleteCommands::NeuerExecute(bool change)
 {
     guarded([&] {
         std::optional<long long> id;
+        std::optional<AthleteRecord> shown;
         if (change) {
             id = m_athletes.currentId();
             if (!id)
                 return;
-            m_dialog->prepareChange(m_athletes.current());
+            shown = m_athletes.current();
+            m_dialog->prepareChange(*shown);
         } else {
             m_dialog->prepareNew();
         }
-        if (m_dialog->exec() != QDialog::Accepted)
-            return;
-        const AthleteRecord record = m_dialog->record();
-        if (change)
-            m_athletes.change(*id, record);
-        else
-            m_athletes.insert(record);
+        for (;;) {
+            if (m_dialog->exec() != QDialog::Accepted)
+                return;
+            const AthleteRecord record = m_dialog->record();
+            if (!change) {
+                m_athletes.insert(record);
+                return;
+            }
+            try {
+                if (!m_athletes.change(*id, record, shown))
+                    m_prompts.showError(m_widgets.parent, athleteGoneMessage(record));
+                return;
+            } catch (const ConcurrentChangeError &conflict) {
+                if (conflict.kind() != ConcurrentChangeError::Kind::Changed) {
+                    m_prompts.showError(m_widgets.parent,
+                                        conflict.kind() == ConcurrentChangeError::Kind::Deleted
+                                            ? athleteGoneMessage(record)
+                                            : conflict.message());
+                    return;
+                }
+                // Another station changed the athlete after the dialog was
+                // filled: show what is stored now, then the operator's own
+                // entries again, to save over it or to change.
+                shown = AthleteRecord::fromValues(conflict.storedRow());
+                m_prompts.showError(m_widgets.parent, athleteChangedMessage(*shown));
+                m_dialog->prepareChange(record);
+            }
+        }
     });
+}
+
+QString AthleteCommands::athleteChangedMessage(const AthleteRecord &stored) const
+{
+    QStringList groups;
+    for (const GroupRepository::Row &group : m_groups.rows()) {
+        if (GroupToken::contains(stored.gruppe, group.id))
+            groups.append(group.name);
+    }
+    const QString sex = stored.geschlecht == 0 ? tr("männl.") : stored.geschlecht == 1 ? tr("weibl.") : QString();
+    return tr("Der Sportler wurde inzwischen an einem anderen Arbeitsplatz geändert. Gespeichert ist jetzt:\n\n"
+              "Identifikation: %1\nVorname: %2\nGeb. am: %3\nGeschlecht: %4\nGruppe: %5\nBemerkungen: %6\n\n"
+              "Ihre Eingaben wurden nicht gespeichert. Sie werden noch einmal angezeigt; mit OK überschreiben "
+              "Sie die gespeicherten Angaben.")
+        .arg(stored.name, stored.vorname,
+             stored.geb.isValid() ? QLocale().toString(stored.geb, QLocale::ShortFormat) : QString(), sex,
+             groups.join(QStringLiteral(", ")), stored.bemerkung1);
+}
+
+QString AthleteCommands::athleteGoneMessage(const AthleteRecord &entered) const
+{
+    return tr("Der Sportler %1, %2 wurde inzwischen an einem anderen Arbeitsplatz gelöscht. "
+              "Ihre Änderungen wurden nicht gespeichert.")
+        .arg(entered.name, entered.vorname);
 }
 
 void AthleteCommands::PatLoeschenExecute()
@@ -157,10 +207,37 @@ void AthleteCommands::Suchen1Click(bool findNext)
 void AthleteCommands::Kommunikationprfen1Click()
 {
     guarded([&] {
-        const QString start = m_edits.currentNote();
-        const std::optional<QString> text = m_prompts.askText(m_widgets.parent, tr("Notiz hinzufügen"), QString(),
-                                                              start, MeasurementEdits::NoteLength);
-        m_edits.applyNote(text);
+        std::optional<MeasurementEdits::NoteEdit> edit = m_edits.currentNoteEdit();
+        if (!edit) {
+            m_edits.applyNote(m_prompts.askText(m_widgets.parent, tr("Notiz hinzufügen"), QString(), QString(),
+                                                MeasurementEdits::NoteLength));
+            return;
+        }
+        QString boxText = edit->shownNote;
+        for (;;) {
+            const std::optional<QString> text = m_prompts.askText(m_widgets.parent, tr("Notiz hinzufügen"), QString(),
+                                                                  boxText, MeasurementEdits::NoteLength);
+            const MeasurementEdits::NoteOutcome outcome = m_edits.storeNote(*edit, text);
+            using Kind = MeasurementEdits::NoteOutcome::Kind;
+            if (outcome.kind == Kind::Gone) {
+                m_prompts.showError(m_widgets.parent,
+                                    tr("Die Messung wurde inzwischen an einem anderen Arbeitsplatz gelöscht. "
+                                       "Die Notiz \"%1\" wurde nicht gespeichert.")
+                                        .arg(text.value_or(QString())));
+                return;
+            }
+            if (outcome.kind != Kind::Conflict)
+                return;
+            // Another station changed the note meanwhile: say what is stored
+            // now and offer the operator's own text again, to save or change.
+            m_prompts.showError(m_widgets.parent,
+                                tr("Die Notiz wurde inzwischen an einem anderen Arbeitsplatz geändert und lautet "
+                                   "jetzt:\n\n\"%1\"\n\nIhre Notiz wurde nicht gespeichert. Sie wird noch einmal "
+                                   "angezeigt; mit OK überschreiben Sie die gespeicherte Notiz.")
+                                    .arg(outcome.storedNote));
+            edit->shownNote = outcome.storedNote;
+            boxText = text.value_or(QString());
+        }
     });
 }
 

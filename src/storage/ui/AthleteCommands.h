@@ -74,6 +74,9 @@ private:
     void guarded(Fn &&fn);
     void athleteListChanged();
     QString currentAthleteName() const;
+    // The messages when a change meets another station's change.
+    QString athleteChangedMessage(const AthleteRecord &stored) const;
+    QString athleteGoneMessage(const AthleteRecord &entered) const;
 
     TDataModule1 &m_data;
     MeasurementEditsLists &m_lists;

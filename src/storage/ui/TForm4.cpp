@@ -1,6 +1,7 @@
 #include "storage/ui/TForm4.h"
 
 #include "storage/AthleteListQuery.h"
+#include "storage/ConcurrentChangeError.h"
 #include "storage/DatabaseError.h"
 #include "storage/GroupRepository.h"
 #include "storage/GroupToken.h"
@@ -130,6 +131,7 @@ void TForm4::FormShow()
     BitBtn1->move(BitBtn1->x(), buttonTop);
     BitBtn2->move(BitBtn2->x(), buttonTop);
     resize(Memo1->geometry().right() + 1 + 40, BitBtn1->geometry().bottom() + 1 + 50);
+    reloadGroups();
     InsertDataIntoList();
     updateGroupButtons();
 }
@@ -224,6 +226,7 @@ void TForm4::InsertDataIntoCombo(QWidget *target)
     combo->clear();
     combo->addItem(allGroupsText());
     try {
+        m_groups.reload();
         combo->addItems(m_groups.names());
     } catch (const std::exception &e) {
         reportError(e);
@@ -267,17 +270,53 @@ void TForm4::Button3Click()
 {
     if (!CheckListBox1->currentItem())
         return;
-    const QString oldName = selectedGroupName();
+    QString oldName = selectedGroupName();
+    QString boxText = oldName;
     try {
-        const std::optional<QString> answer =
-            m_prompts.askText(this, tr("Gruppe ändern"), tr("Bezeichnung"), oldName, m_groups.nameMaxLength());
-        if (!answer || *answer == oldName)
+        for (;;) {
+            const std::optional<QString> answer =
+                m_prompts.askText(this, tr("Gruppe ändern"), tr("Bezeichnung"), boxText, m_groups.nameMaxLength());
+            if (!answer || *answer == oldName)
+                return;
+            try {
+                if (!m_groups.rename(oldName, *answer))
+                    return;
+            } catch (const ConcurrentChangeError &conflict) {
+                reloadGroups();
+                InsertDataIntoList();
+                groupsChanged();
+                if (conflict.kind() != ConcurrentChangeError::Kind::Changed) {
+                    m_prompts.showError(this, conflict.kind() == ConcurrentChangeError::Kind::Deleted
+                                                  ? tr("Die Gruppe \"%1\" wurde inzwischen an einem anderen "
+                                                       "Arbeitsplatz gelöscht. Ihre Änderung wurde nicht gespeichert.")
+                                                        .arg(oldName)
+                                                  : conflict.message());
+                    return;
+                }
+                // Renamed at another station meanwhile: say what it is called
+                // now and offer the operator's own text again.
+                oldName = conflict.stored(QStringLiteral("BEZEICHNUNG"));
+                boxText = *answer;
+                m_prompts.showError(this, tr("Die Gruppe wurde inzwischen an einem anderen Arbeitsplatz umbenannt "
+                                             "und heißt jetzt \"%1\". Ihre Änderung wurde nicht gespeichert. Ihre "
+                                             "Eingabe wird noch einmal angezeigt; mit OK benennen Sie die Gruppe um.")
+                                              .arg(oldName));
+                continue;
+            }
+            InsertDataIntoList();
+            groupsChanged();
+            m_athletes.Query1Sort();
             return;
-        if (!m_groups.rename(oldName, *answer))
-            return;
-        InsertDataIntoList();
-        groupsChanged();
-        m_athletes.Query1Sort();
+        }
+    } catch (const std::exception &e) {
+        reportError(e);
+    }
+}
+
+void TForm4::reloadGroups()
+{
+    try {
+        m_groups.reload();
     } catch (const std::exception &e) {
         reportError(e);
     }

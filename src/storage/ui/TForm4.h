@@ -74,6 +74,8 @@ private:
     void limitMemo();
     void updateGroupButtons();
     void groupsChanged();
+    // Reads the groups again; an error is shown, the old list stays.
+    void reloadGroups();
     void reportError(const std::exception &e);
     QString selectedGroupName() const;
 
