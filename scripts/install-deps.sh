@@ -11,7 +11,8 @@ packages=(
   libbenchmark-dev fonts-dejavu-core fonts-wine fonts-liberation xdg-utils
 )
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(poppler-utils xvfb xauth imagemagick firebird3.0-server)
+  # g++-mingw-w64-x86-64-posix: the Windows build check (label windows).
+  packages+=(poppler-utils xvfb xauth imagemagick firebird3.0-server g++-mingw-w64-x86-64-posix)
 fi
 
 missing=()

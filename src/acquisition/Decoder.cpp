@@ -1,5 +1,17 @@
 #include "acquisition/Decoder.h"
 
+#include <algorithm>
+
+namespace {
+// 10 x (exercise time + countdown) in tenths, computed in 64 bits and kept
+// within int whatever the settings hold.
+int liveTimeLimit(int sekunden, int countdown)
+{
+    const long long tenths = 10LL * (static_cast<long long>(sekunden) + countdown);
+    return static_cast<int>(std::clamp(tenths, -2147483647LL - 1, 2147483647LL));
+}
+} // namespace
+
 Decoder::Decoder(MeasurementState &state, const AppSettings &settings, DecoderView *view)
     : m_state(state), m_settings(settings), m_view(view ? view : &m_nullView)
 {
@@ -59,7 +71,7 @@ void Decoder::InsertNewData(const _Timer &r)
     if (!Repair(r))
         return;
     MeasurementState &s = m_state;
-    s.TimeLimit = m_context == Context::Live ? 10 * (m_settings.Sekunden + s.Countdown) : m_reserve1;
+    s.TimeLimit = m_context == Context::Live ? liveTimeLimit(m_settings.Sekunden, s.Countdown) : m_reserve1;
     if (modeNumber(m_mode) >= 2)
         s.TimeLimit = 10000;
     s.AcceptedRecords.push_back(r);

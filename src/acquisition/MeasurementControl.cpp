@@ -41,7 +41,8 @@ QString MeasurementControl::startConditionsText()
 
 void MeasurementControl::applyAbbruchT()
 {
-    m_timer1.setInterval(m_settings.AbbruchT * 1000);
+    // In 64 bits, so no stored value can overflow the milliseconds.
+    m_timer1.setInterval(static_cast<int>(std::clamp(m_settings.AbbruchT * 1000LL, 0LL, 2147483647LL)));
 }
 
 bool MeasurementControl::openPort()
@@ -95,7 +96,7 @@ void MeasurementControl::stopMeasurement()
 bool MeasurementControl::stopWouldStore() const
 {
     switch (modeRules(CurrentMode()).run) {
-    case RunKind::Wirbelo: return 10 * m_decoder.countdown() < m_elapsedTenths;
+    case RunKind::Wirbelo: return 10LL * m_decoder.countdown() < m_elapsedTenths;
     case RunKind::Sideways: return !m_decoder.falscherStart();
     case RunKind::Cmj: return !m_decoder.cmjStartViolated() && m_decoder.cmjDone();
     case RunKind::Jumps: return true;
@@ -263,7 +264,7 @@ void MeasurementControl::Timer2_HiTimer()
         const int counted = modeRules(CurrentMode()).countsCorrectContacts ? m_decoder.richtigeKontakte()
                                                                             : m_decoder.kontaktAnzahl();
         m_view.setContactCount(counted);
-        if (m_settings.TonAn && !m_countdownBeepDone && m_tickCount + 3 == m_decoder.countdown()) {
+        if (m_settings.TonAn && !m_countdownBeepDone && m_tickCount + 3LL == m_decoder.countdown()) {
             m_countdownBeepDone = true;
             m_view.playBeep();
         }
@@ -349,15 +350,15 @@ void MeasurementControl::handleTick()
     int elapsedSeconds = 0;
     int countdownSeconds = 0;
     if (mode == Mode::Wirbelo) {
-        const int k = m_tickCount;
-        countdownSeconds = std::max(0, c - 1 - k);
-        elapsedSeconds = std::max(0, k - (c - 1));
-        if (c - 1 > k) {
+        const long long k = m_tickCount;
+        countdownSeconds = int(std::max(0LL, c - 1LL - k));
+        elapsedSeconds = int(std::max(0LL, k - (c - 1LL)));
+        if (c - 1LL > k) {
             m_view.setTimeRed(true);
-            m_view.setTimeText(ConvertTime(c - 1 - k));
+            m_view.setTimeText(ConvertTime(double(c - 1LL - k)));
         } else {
             m_view.setTimeRed(false);
-            m_view.setTimeText(ConvertTime(k - (c - 1)));
+            m_view.setTimeText(ConvertTime(double(k - (c - 1LL))));
         }
     }
 
@@ -372,12 +373,13 @@ void MeasurementControl::handleTick()
         elapsedSeconds = m_tickCount;
     m_view.tick(elapsedSeconds, countdownSeconds);
 
-    if (mode == Mode::Wirbelo && m_tickCount == c + m_settings.Sekunden) {
+    // Reached or passed: an end at or before the first tick ends the run at once.
+    if (mode == Mode::Wirbelo && m_tickCount >= static_cast<long long>(c) + m_settings.Sekunden) {
         m_elapsedTenths = 10 * m_tickCount;
         m_view.wirbeloExerciseEnded();
         throw Abort{};
     }
-    if (mode == Mode::Sideways && (m_tickCount == m_settings.SekundenSeit || m_decoder.falscherStart())) {
+    if (mode == Mode::Sideways && (m_tickCount >= m_settings.SekundenSeit || m_decoder.falscherStart())) {
         m_elapsedTenths = 10 * m_tickCount;
         m_view.playHBeep();
         throw Abort{};

@@ -209,8 +209,9 @@ void TForm1::FormShow()
         TDataModule1 &data = *m_services.data;
         try {
             data.setConnection(DatabaseConnectionSettings::resolve(m_settings, m_services.dataDirectory.path()));
-            // A fresh data directory (and its database) is made on the first start.
-            DatabaseFile::createIfMissing(data.connectionSettings());
+            // A fresh data directory (and its database) is made on the first
+            // start; a configured location that is missing is reported instead.
+            DatabaseFile::prepareForStart(data.connectionSettings());
             data.UpgradeSchema();
         } catch (const DatabaseError &e) {
             // The window stays open without data.
@@ -219,7 +220,14 @@ void TForm1::FormShow()
         }
         try {
             data.OpenQueries();
-        } catch (const std::exception &) {
+        } catch (const std::exception &e) {
+            // A damaged database: say which file and why before the program ends.
+            const auto *db = dynamic_cast<const DatabaseError *>(&e);
+            QMessageBox::critical(this, windowTitle(),
+                                  tr("Die Datenbank \"%1\" kann nicht geöffnet werden.")
+                                          .arg(QDir::toNativeSeparators(data.connectionSettings().location))
+                                      + QStringLiteral("\n\n")
+                                      + (db ? db->message() : QString::fromLocal8Bit(e.what())));
             // The first show comes before the message loop runs, and an exit
             // asked for then is lost: ask for it once the loop has started.
             QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);

@@ -53,8 +53,13 @@ int main(int argc, char **argv)
             return 2;
         }
         simulatedPorts = stored.Ports;
-        simulatedPorts[stored.ComPort] = device->slavePath();
         simulatedMap = std::make_unique<PortMap>(&simulatedPorts);
+        // A pseudo-terminal is opened by its path; where there is none the
+        // device's line inside the program stands under the number.
+        if (device->line())
+            simulatedMap->attachLine(stored.ComPort, device->line());
+        else
+            simulatedPorts[stored.ComPort] = device->slavePath();
         ports = simulatedMap.get();
     } else {
         ports = configuredMap.get();

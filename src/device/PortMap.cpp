@@ -24,6 +24,11 @@ QString PortMap::windowsName(int comNo)
     return comNo >= 1 ? QStringLiteral("COM%1").arg(comNo) : QString();
 }
 
+void PortMap::attachLine(int comNo, InProcessLine *line)
+{
+    FLines.insert(comNo, line);
+}
+
 QString PortMap::deviceFor(int comNo) const
 {
 #ifdef Q_OS_WIN

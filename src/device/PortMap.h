@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+class InProcessLine;
+
 class PortMap {
 public:
     // ports is the settings' [Ports] map; it must outlive this object.
@@ -17,6 +19,12 @@ public:
     // The device to open for a port number; empty when there is none.
     QString deviceFor(int comNo) const;
     static QString windowsName(int comNo);
+
+    // A line inside the program (the simulated device) under a port number;
+    // it takes precedence over any device of that number and must outlive
+    // the ports opened on it.
+    void attachLine(int comNo, InProcessLine *line);
+    InProcessLine *lineFor(int comNo) const { return FLines.value(comNo); }
 
     // The number mapped to a device (compared by the file they resolve to); 0 if none.
     int numberFor(const QString &device) const;
@@ -37,4 +45,5 @@ public:
 
 private:
     QMap<int, QString> *FPorts;
+    QMap<int, InProcessLine *> FLines;
 };

@@ -1,5 +1,6 @@
 #include "device/TCOM.h"
 
+#include "device/InProcessLine.h"
 #include "device/PortMap.h"
 
 #include <QSerialPort>
@@ -105,6 +106,9 @@ bool TCOM::Open(int ComNo, TRTSMode RTSMode, TDTRMode DTRMode)
         return FError == 0;
     }
 
+    if (InProcessLine *line = FPorts ? FPorts->lineFor(ComNo) : nullptr)
+        return openLine(line, ComNo, RTSMode, DTRMode);
+
     FDeviceName = FPorts ? FPorts->deviceFor(ComNo) : PortMap::windowsName(ComNo);
     if (FDeviceName.isEmpty()) {
         FError = ErrNotFound; // an unmapped number is a missing port
@@ -182,6 +186,10 @@ void TCOM::closeHandle()
             FPort->close();
         FPort.reset();
     }
+    if (FLine) {
+        FLine->closeHost();
+        FLine = nullptr;
+    }
     FReceived.clear();
     FOpen = false;
     FLineLost = false;
@@ -218,6 +226,8 @@ void TCOM::markLineLost()
 
 void TCOM::Reset()
 {
+    if (FLine && FLine->isHungUp())
+        markLineLost();
     if (!FOpen)
         FError = ErrBadHandle;
     else if (FLineLost)
@@ -241,7 +251,10 @@ bool TCOM::TxFlush()
 // port only reports the error already held.
 bool TCOM::purge(bool receiveQueue)
 {
-    if (FOpen) {
+    if (FOpen && FLine && !FLineLost) {
+        receiveQueue ? FLine->clearToHost() : FLine->clearToDevice();
+        FError = 0;
+    } else if (FOpen) {
         if (FLineLost || !FPort->clear(receiveQueue ? QSerialPort::Input : QSerialPort::Output)) {
             FError = FLineLost ? ErrIo : errorCodeOf(FPort->error());
             if (FError == 0)
@@ -263,7 +276,8 @@ bool TCOM::Send(const void *Data, uint32_t Len)
 {
     if (!FOpen)
         return false;
-    return writeBytes(static_cast<const char *>(Data), Len);
+    const char *bytes = static_cast<const char *>(Data);
+    return FLine ? writeToLine(bytes, Len) : writeBytes(bytes, Len);
 }
 
 bool TCOM::GetChar(uint8_t &data)
@@ -289,7 +303,7 @@ uint32_t TCOM::InBufUsed()
 {
     if (!FOpen)
         return 0;
-    pullReceived();
+    FLine ? pullFromLine() : pullReceived();
     return FLineLost ? 0 : uint32_t(FReceived.size());
 }
 
@@ -324,6 +338,8 @@ bool TCOM::writeBytes(const char *data, uint32_t len)
 
 uint32_t TCOM::OutBufUsed()
 {
+    if (FLine)
+        return FLineLost ? 0 : uint32_t(FLine->hostPendingOut());
     return FOpen && !FLineLost ? uint32_t(FPort->bytesToWrite()) : 0;
 }
 
@@ -390,6 +406,8 @@ bool TCOM::writeBytes(const char *data, uint32_t len)
 
 uint32_t TCOM::OutBufUsed()
 {
+    if (FLine)
+        return FLineLost ? 0 : uint32_t(FLine->hostPendingOut());
     if (!FOpen || FLineLost)
         return 0;
     int queued = 0;
@@ -421,7 +439,7 @@ bool TCOM::DTR() const { return FOpen && !FLineLost && (FDcbFlags & DcbDtrEnable
 
 void TCOM::setRTS(bool on)
 {
-    if (FOpen && !FLineLost) {
+    if (FOpen && !FLineLost && FPort) {
         FPort->setRequestToSend(on);
         FPort->clearError();
     }
@@ -429,8 +447,50 @@ void TCOM::setRTS(bool on)
 
 void TCOM::setDTR(bool on)
 {
-    if (FOpen && !FLineLost) {
+    if (FOpen && !FLineLost && FPort) {
         FPort->setDataTerminalReady(on);
         FPort->clearError();
     }
+}
+
+// A line inside the program: no driver, but the same results. Line settings
+// a serial driver would refuse are refused here too; the rest needs no wire.
+bool TCOM::openLine(InProcessLine *line, int ComNo, TRTSMode RTSMode, TDTRMode DTRMode)
+{
+    FDeviceName = line->objectName();
+    if (FBaud == 0 || FDatabits < 5 || FDatabits > 8) {
+        FError = ErrInvalid;
+        return false;
+    }
+    if (!line->openHost()) {
+        FError = line->isHungUp() ? ErrNotFound : ErrBusy;
+        return false;
+    }
+    FLine = line;
+    FOpen = true;
+    FComNo = uint8_t(ComNo);
+    FDcbFlags = dcbFlagsFor(RTSMode, DTRMode);
+    FError = 0;
+    return true;
+}
+
+void TCOM::pullFromLine()
+{
+    if (FLineLost)
+        return;
+    if (FLine->isHungUp()) {
+        markLineLost();
+        return;
+    }
+    FReceived += FLine->hostTakeAll();
+}
+
+bool TCOM::writeToLine(const char *data, uint32_t len)
+{
+    if (FLineLost || !FLine->hostWrite(data, qsizetype(len))) {
+        FError = ErrIo;
+        return false;
+    }
+    FError = 0;
+    return true;
 }

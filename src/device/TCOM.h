@@ -7,13 +7,33 @@
 // QSerialPort opens and configures the line. Received bytes are collected in
 // a queue of our own, filled without waiting each time the queue level is
 // asked for, so the object behaves the same with or without a running event
-// loop.
+// loop. A port number can also lead to a line inside the program (the
+// simulated device where there are no pseudo-terminals); the object then
+// behaves the same towards its caller.
 
 #include <QByteArray>
 #include <QObject>
 #include <cstdint>
 #include <memory>
 
+// <windows.h> defines the Win32 codes NOPARITY, ONESTOPBIT, ... as macros,
+// which would rewrite the enum members below. It is included here first and
+// those macros are dropped, so any include order works; its include guard
+// keeps them from coming back. The members carry the same values, so Win32
+// code using the names still gets the codes it expects.
+#ifdef Q_OS_WIN
+#include <QtCore/qt_windows.h>
+#undef NOPARITY
+#undef ODDPARITY
+#undef EVENPARITY
+#undef MARKPARITY
+#undef SPACEPARITY
+#undef ONESTOPBIT
+#undef ONE5STOPBITS
+#undef TWOSTOPBITS
+#endif
+
+class InProcessLine;
 class PortMap;
 class QSerialPort;
 
@@ -77,9 +97,14 @@ private:
     bool purge(bool receiveQueue);
     bool writeBytes(const char *data, uint32_t len);
     bool modemSignal(int signal) const;
+    // The same operations on a line inside the program.
+    bool openLine(InProcessLine *line, int ComNo, TRTSMode RTSMode, TDTRMode DTRMode);
+    void pullFromLine();
+    bool writeToLine(const char *data, uint32_t len);
 
     const PortMap *FPorts;
     std::unique_ptr<QSerialPort> FPort;
+    InProcessLine *FLine = nullptr; // set instead of FPort while open on such a line
     QByteArray FReceived;     // bytes taken from the line, not yet read
     bool FOpen = false;       // the handle is valid (a lost line stays "open" until Close)
     bool FLineLost = false;   // the device vanished: queue levels read 0, writes fail

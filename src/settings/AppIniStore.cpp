@@ -40,26 +40,26 @@ AppSettings AppIniStore::read(QString *errorMessage) const
     if (!IniFile::load(m_path, ini, errorMessage))
         return s; // unreadable counts as missing: the defaults apply
 
-    auto integer = [&](const QString &section, const char *key, int def) {
-        return SettingsValue::toInt(ini.value(section, QLatin1String(key)), def);
+    auto integer = [&](const QString &section, const char *key, int def, SettingRange range) {
+        return SettingsValue::toInt(ini.value(section, QLatin1String(key)), def, range);
     };
     auto boolean = [&](const QString &section, const char *key, bool def) {
         return SettingsValue::toBool(ini.value(section, QLatin1String(key)), def);
     };
 
-    s.Sekunden = integer(kSonstiges, "Sekunden", s.Sekunden);
-    s.Entprellzeit = integer(kSonstiges, "Entprellzeit", s.Entprellzeit);
+    s.Sekunden = integer(kSonstiges, "Sekunden", s.Sekunden, SettingRanges::Sekunden);
+    s.Entprellzeit = integer(kSonstiges, "Entprellzeit", s.Entprellzeit, SettingRanges::Entprellzeit);
     s.TonAn = boolean(kSonstiges, "TonAn", s.TonAn);
-    s.Modus = integer(kSonstiges, "Modus", s.Modus);
+    s.Modus = integer(kSonstiges, "Modus", s.Modus, SettingRanges::Modus);
     s.EinzelMessung = boolean(kSonstiges, "EinzelMessung", s.EinzelMessung);
-    s.AbbruchT = integer(kSonstiges, "AbbruchT", s.AbbruchT);
+    s.AbbruchT = integer(kSonstiges, "AbbruchT", s.AbbruchT, SettingRanges::AbbruchT);
     s.Bemerkung = ini.value(kSonstiges, QStringLiteral("Bemerkung")).value_or(s.Bemerkung);
-    s.CMJPlaus = integer(kSonstiges, "CMJPlaus", s.CMJPlaus);
-    s.SekundenSeit = integer(kSonstiges, "SekundenSeit", s.SekundenSeit);
-    s.CountDown = integer(kSonstiges, "CountDown", s.CountDown);
-    s.HoppingOptions = integer(kHopping, "HoppingOptions", s.HoppingOptions);
-    s.HoppingCount = integer(kHopping, "HoppingCount", s.HoppingCount);
-    s.ComPort = integer(kSonstiges, "ComPort", s.ComPort);
+    s.CMJPlaus = integer(kSonstiges, "CMJPlaus", s.CMJPlaus, SettingRanges::CMJPlaus);
+    s.SekundenSeit = integer(kSonstiges, "SekundenSeit", s.SekundenSeit, SettingRanges::SekundenSeit);
+    s.CountDown = integer(kSonstiges, "CountDown", s.CountDown, SettingRanges::CountDown);
+    s.HoppingOptions = integer(kHopping, "HoppingOptions", s.HoppingOptions, SettingRanges::HoppingOptions);
+    s.HoppingCount = integer(kHopping, "HoppingCount", s.HoppingCount, SettingRanges::HoppingCount);
+    s.ComPort = integer(kSonstiges, "ComPort", s.ComPort, SettingRanges::ComPort);
 
     for (const QString &key : ini.keys(kPorts)) {
         const auto n = portNumber(key);

@@ -9,8 +9,9 @@
 //   [Datenbank] Pfad (database location, empty = Data.gdb in the data
 //               directory), Benutzer (user name), Passwort (password)
 //
-// Reading: a missing file, section or key, or a value that is not an integer
-// where one is expected, gives the default of AppSettings. Switches are on for
+// Reading: a missing file, section or key, a value that is not an integer
+// where one is expected, or an integer outside the range of its setting
+// (SettingRanges.h), gives the default of AppSettings. Switches are on for
 // any integer other than 0. Nothing is cached: every read and write goes to
 // the file, like the Windows profile functions.
 //

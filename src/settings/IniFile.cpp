@@ -132,12 +132,17 @@ bool IniFile::load(const QString &path, IniFile &out, QString *errorMessage)
 
 bool IniFile::save(const QString &path, QString *errorMessage) const
 {
+    // A new file is for its owner only: it may hold the database password.
+    // An existing file keeps the permissions it has.
+    const bool isNew = !QFileInfo::exists(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (errorMessage)
             *errorMessage = writeError(path, file.errorString());
         return false;
     }
+    if (isNew)
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QByteArray bytes = toBytes();
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         if (errorMessage)

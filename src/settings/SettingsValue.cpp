@@ -27,6 +27,12 @@ int SettingsValue::toInt(const std::optional<QString> &text, int defaultValue)
     return parseInt(*text).value_or(defaultValue);
 }
 
+int SettingsValue::toInt(const std::optional<QString> &text, int defaultValue, SettingRange range)
+{
+    const int value = toInt(text, defaultValue);
+    return range.contains(value) ? value : defaultValue;
+}
+
 bool SettingsValue::toBool(const std::optional<QString> &text, bool defaultValue)
 {
     if (!text)

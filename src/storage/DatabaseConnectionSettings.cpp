@@ -11,6 +11,8 @@ DatabaseConnectionSettings DatabaseConnectionSettings::resolve(const AppSettings
     DatabaseConnectionSettings s;
     s.location = settings.DatabaseLocation.trimmed().isEmpty() ? defaultDatabaseFile(dataDirectory)
                                                                : settings.DatabaseLocation.trimmed();
+    s.configured = !settings.DatabaseLocation.trimmed().isEmpty()
+                   && QDir::cleanPath(s.location) != QDir::cleanPath(defaultDatabaseFile(dataDirectory));
     s.user = settings.DatabaseUser;
     s.password = settings.DatabasePassword;
     // The engine's own environment variables take precedence, as with every

@@ -10,6 +10,9 @@ struct DatabaseConnectionSettings {
     QString location;   // what the engine is given: a file path, or "host:/path/Data.gdb"
     QString user;
     QString password;   // never logged, never shown
+    // True when the location comes from the settings ([Datenbank] Pfad) and
+    // is not the default file: such a database is opened, never created.
+    bool configured = false;
 
     // Empty DatabaseLocation means the data directory + "Data.gdb" (embedded).
     static DatabaseConnectionSettings resolve(const AppSettings &settings, const QString &dataDirectory);

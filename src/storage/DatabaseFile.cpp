@@ -115,4 +115,19 @@ bool createIfMissing(const DatabaseConnectionSettings &settings)
     return true;
 }
 
+void prepareForStart(const DatabaseConnectionSettings &settings)
+{
+    if (!settings.configured) {
+        createIfMissing(settings);
+        return;
+    }
+    if (!settings.namesHost() && !QFileInfo::exists(settings.location)) {
+        throw DatabaseError(tr("Die Datenbank \"%1\" wurde nicht gefunden.\n\n"
+                               "Der Ort ist in app.ini unter [Datenbank] Pfad eingestellt. Ist das Laufwerk "
+                               "oder die Freigabe nicht verbunden, oder wurde die Datei verschoben? "
+                               "Es wird keine neue Datenbank angelegt.")
+                                .arg(QDir::toNativeSeparators(settings.location)));
+    }
+}
+
 } // namespace DatabaseFile

@@ -19,4 +19,10 @@ void create(const DatabaseConnectionSettings &settings, const QStringList &schem
 // A server location or an existing file: nothing happens, false.
 bool createIfMissing(const DatabaseConnectionSettings &settings);
 
+// What start-up does before connecting: the default location is created when
+// it is missing (the first start); a configured location is only ever opened.
+// A configured local file that does not exist (an unmounted share, a moved
+// disk) throws DatabaseError naming it, and nothing is created.
+void prepareForStart(const DatabaseConnectionSettings &settings);
+
 } // namespace DatabaseFile

@@ -2,6 +2,7 @@
 
 #include "acquisition/MeasurementState.h"
 #include "settings/AppSettings.h"
+#include "storage/CharacterCount.h"
 #include "storage/CursorHook.h"
 #include "storage/DatabaseError.h"
 #include "storage/MeasurementEdits.h"
@@ -158,7 +159,7 @@ PendingMeasurement MeasurementSaver::rowWithoutRecords(const MeasurementState &s
     row.reserve1 = elapsedTenths;
     // The default note is typed without a length limit; BEM holds 100
     // characters, and a longer text would keep every measurement out.
-    row.bem = m_settings.Bemerkung.left(MeasurementEdits::NoteLength);
+    row.bem = CharacterCount::left(m_settings.Bemerkung, MeasurementEdits::NoteLength);
     row.countdown = countdownInEffect;
     if (m_settings.hoppingOptionOn())
         row.hoppingOpt = m_settings.HoppingCount;

@@ -74,12 +74,15 @@ QString RecoveryStore::keep(const PendingMeasurement &measurement) const
     QDir dir(folder());
     if (!dir.mkpath(QStringLiteral(".")))
         throw std::runtime_error("cannot create " + folder().toStdString());
+    // Athletes' measurements: the folder and its files are for the owner only.
+    QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
     QString path = dir.filePath(QStringLiteral("unsaved-%1.wrec").arg(stamp));
     for (int n = 2; QFile::exists(path); ++n)
         path = dir.filePath(QStringLiteral("unsaved-%1-%2.wrec").arg(stamp).arg(n));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(toJson(measurement)) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || file.write(toJson(measurement)) < 0 || !file.commit())
         throw std::runtime_error("cannot write " + path.toStdString());
     return path;
 }

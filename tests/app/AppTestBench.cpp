@@ -40,8 +40,11 @@ AppTestBench::AppTestBench(int mode, const std::function<void(AppSettings &)> &t
 
     QString error;
     device.open(&error);
-    ports[1] = device.slavePath();
     portMap = std::make_unique<PortMap>(&ports);
+    if (device.line())
+        portMap->attachLine(1, device.line()); // no pseudo-terminals here
+    else
+        ports[1] = device.slavePath();
     data = std::make_unique<TDataModule1>();
 
     TForm1Services services;

@@ -129,6 +129,23 @@ void answerNextInput(QObject *owner, const QString &text)
     poll->start();
 }
 
+// Closes the next message box with OK and keeps its text.
+void answerNextMessage(QObject *owner, QString *text)
+{
+    auto *poll = new QTimer(owner);
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, text] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        *text = box->text();
+        box->accept();
+    });
+    poll->start();
+}
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -137,6 +154,7 @@ private slots:
     void initTestCase();
     void startUpOnAFreshDataDirectory();
     void firstStartCreatesTheDataDirectory();
+    void aMissingConfiguredDatabaseCreatesNothing();
     void wirbeloRunsToItsEnd();
     void singleJumpEndsByQuietTime();
     void seriesOfJumpsBecomesMode3();
@@ -226,6 +244,43 @@ void TestMainWindow::firstStartCreatesTheDataDirectory()
     QVERIFY(!window.SpeedButton1->isEnabled()); // still no athlete
     window.close();
     QVERIFY(QFile::exists(folder + QStringLiteral("app.ini")));
+}
+
+void TestMainWindow::aMissingConfiguredDatabaseCreatesNothing()
+{
+    // The configured location is on a share that is not mounted: the program
+    // says so and makes neither the folders nor an empty database.
+    QTemporaryDir top;
+    const QString folder = top.filePath(QStringLiteral("daten/"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString missing = top.filePath(QStringLiteral("netz/freigabe/Data.gdb"));
+    AppSettings initial;
+    initial.DatabaseLocation = missing;
+    AppIniStore ini(folder + QStringLiteral("app.ini"));
+    QVERIFY(ini.write(initial));
+
+    AppSettings settings;
+    MeasurementState state;
+    TDataModule1 data;
+    QMap<int, QString> noPorts;
+    PortMap ports(&noPorts);
+    TForm1Services services;
+    services.settings = &settings;
+    services.ini = &ini;
+    services.dataDirectory = DataDirectory(folder);
+    services.data = &data;
+    services.state = &state;
+    services.ports = &ports;
+    services.programFolder = QCoreApplication::applicationDirPath();
+    TForm1 window(services);
+    QString message;
+    answerNextMessage(&window, &message);
+    window.show();
+    QVERIFY(!window.dataAvailable());
+    QVERIFY2(message.contains(QDir::toNativeSeparators(missing)), qPrintable(message));
+    QVERIFY(!QFileInfo::exists(top.filePath(QStringLiteral("netz"))));
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("Data.gdb")));
+    QVERIFY(!window.SpeedButton1->isEnabled());
 }
 
 void TestMainWindow::wirbeloRunsToItsEnd()
@@ -723,7 +778,7 @@ void TestMainWindow::aQueryThatCannotBeOpenedEndsTheProgram()
 {
     // The connection works, but the groups table is gone: opening the
     // queries fails at the first show, before the message loop runs. The
-    // program ends silently as soon as its loop starts.
+    // program shows why and ends as soon as its loop starts.
     AppTestBench bench(1);
     QVERIFY(bench.valid());
     bench.window.reset();
@@ -744,8 +799,14 @@ void TestMainWindow::aQueryThatCannotBeOpenedEndsTheProgram()
     services.ports = bench.portMap.get();
     services.programFolder = QCoreApplication::applicationDirPath();
     TForm1 window(services);
+    QString message;
+    answerNextMessage(&window, &message);
     window.show();
     QVERIFY(!window.dataAvailable());
+    // Before it ends, the program names the file and gives the engine's reason.
+    QVERIFY2(message.contains(QDir::toNativeSeparators(bench.dataDirectory() + QStringLiteral("Data.gdb"))),
+             qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("BGRUPPEN"), Qt::CaseInsensitive), qPrintable(message));
     QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(2); });
     QCOMPARE(QCoreApplication::exec(), 1);
 }

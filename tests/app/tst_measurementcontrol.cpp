@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 class QueueLink : public MeasurementControlLink {
@@ -132,6 +134,8 @@ private slots:
     void cmjEndsWhenFlightFound();
     void jumpQuietTimeAndHoppingTarget();
     void elapsedTenthsStartsAtZeroInEveryMode();
+    void extremeSettingsNeitherOverflowNorRunForever_data();
+    void extremeSettingsNeitherOverflowNorRunForever();
     void stopByHandTakesInWhatHadArrived();
     void lostLineStopsStoresAndTells();
 };
@@ -413,6 +417,51 @@ void TestMeasurementControl::elapsedTenthsStartsAtZeroInEveryMode()
     b.pass();
     b.control.SpeedButton1Click();
     QCOMPARE(b.control.ElapsedTenths(), 2); // its own passes only
+}
+
+void TestMeasurementControl::extremeSettingsNeitherOverflowNorRunForever_data()
+{
+    // Values the settings file never yields (it keeps each value in its
+    // range), but the control must survive them all the same; under the
+    // sanitizers any signed overflow fails the run.
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("countdown");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<bool>("endsAtFirstTick");
+    const int max = std::numeric_limits<int>::max();
+    const int min = std::numeric_limits<int>::min();
+    QTest::newRow("Wirbelo, both at INT_MAX") << 1 << max << max << false;
+    QTest::newRow("Wirbelo, countdown INT_MIN") << 1 << min << 5 << true;
+    QTest::newRow("Wirbelo, negative exercise time") << 1 << 0 << -5 << true;
+    QTest::newRow("Wirbelo, exercise INT_MIN") << 1 << 3 << min << true;
+    QTest::newRow("sideways, negative exercise time") << 4 << 3 << -5 << true;
+    QTest::newRow("sideways, exercise INT_MAX") << 4 << 3 << max << false;
+}
+
+void TestMeasurementControl::extremeSettingsNeitherOverflowNorRunForever()
+{
+    QFETCH(int, mode);
+    QFETCH(int, countdown);
+    QFETCH(int, seconds);
+    QFETCH(bool, endsAtFirstTick);
+    Bench b;
+    b.settings.Modus = mode;
+    b.settings.CountDown = countdown;
+    b.settings.Sekunden = seconds;
+    b.settings.SekundenSeit = seconds;
+    b.settings.AbbruchT = std::numeric_limits<int>::max();
+    b.control.applyAbbruchT();
+    QVERIFY(b.control.Timer1().interval() > 0);
+    b.control.SpeedButton1Click();
+    QVERIFY(b.control.isRunning());
+    b.pass();
+    b.link.queued << record(0.3, 1, 2) << record(0.5, 2, 0) << record(0.8, 1, 1);
+    b.pass();
+    b.tickPass();
+    QCOMPARE(b.control.isRunning(), !endsAtFirstTick);
+    if (b.control.isRunning())
+        b.control.SpeedButton1Click();
+    QVERIFY(!b.control.isRunning());
 }
 
 QTEST_GUILESS_MAIN(TestMeasurementControl)

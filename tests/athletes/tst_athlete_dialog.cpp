@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -99,6 +101,7 @@ private slots:
     void groupAddedInCancelledDialogStays();
     void newAthleteThroughDialog();
     void renamedGroupWhileChangingAthlete();
+    void textsOutsideTheBasicPlaneKeepTheirLength();
     void renameStopsOnSameNameOrCancel();
     void groupSelectorFiltersList();
     void searchCommandTellsWhenNothingMore();
@@ -238,9 +241,15 @@ void TestAthleteDialog::realBoxesLimitAndAnswer()
     });
     const auto answer = prompts.askText(nullptr, QStringLiteral("Notiz hinzufügen"), QString(),
                                         QStringLiteral("alt"), 100);
-    QCOMPARE(maxLength, 100);
+    // The limit counts characters: room for 100 of them outside the basic plane.
+    QCOMPARE(maxLength, 200);
     QCOMPARE(shown, QStringLiteral("alt"));
     QCOMPARE(answer, std::optional<QString>(QString(100, QLatin1Char('x'))));
+
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x8F\x83");
+    whenModal([](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); });
+    QCOMPARE(prompts.askText(nullptr, QStringLiteral("Notiz hinzufügen"), QString(), emoji.repeated(101), 100),
+             std::optional<QString>(emoji.repeated(100)));
 
     whenModal([](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); });
     QCOMPARE(prompts.askText(nullptr, QStringLiteral("Suche nach:"), QString(), QString(), 0), std::nullopt);
@@ -360,6 +369,62 @@ void TestAthleteDialog::renamedGroupWhileChangingAthlete()
     QCOMPARE(f.rowCount(QStringLiteral("sportler")), 2);
     QVERIFY(f.data->Query1.Locate(QStringLiteral("ID"), adler));
     QCOMPARE(f.data->Query1.FieldByName(QStringLiteral("GRUPPEN")).AsString(), QStringLiteral("A neu"));
+}
+
+void TestAthleteDialog::textsOutsideTheBasicPlaneKeepTheirLength()
+{
+    // The columns count characters; an emoji is one character but two UTF-16 units.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x8F\x83"); // U+1F3C3 runner
+    const QString clef = QString::fromUtf8("\xF0\x9D\x84\x9E");  // U+1D11E
+    const QString name = emoji.repeated(50);
+    const QString vorname = QStringLiteral("Jo") + clef.repeated(48);
+    const QString remark = QStringLiteral("\u00e4") + emoji.repeated(99);
+    START_FIXTURE(f);
+    const long long id = f.addAthlete(name, vorname);
+    {
+        QSqlQuery q(f.data->database());
+        QVERIFY(q.prepare(QStringLiteral("update sportler set BEMERKUNG1 = ? where ID = ?")));
+        q.addBindValue(remark);
+        q.addBindValue(id);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        f.data->CommitRetaining();
+    }
+    f.start();
+    MainWindowStandIn main;
+    ScriptedPrompts prompts;
+    AthleteCommands commands(*f.data, *f.lists, main.widgets(), prompts);
+    QVERIFY(f.data->Query1.Locate(QStringLiteral("ID"), id));
+    QString shownName, shownRemark, afterTyping, afterInsert;
+    whenModal([&](QWidget *) {
+        TForm4 &d = commands.dialog();
+        shownName = d.Edit1->text();
+        shownRemark = d.Memo1->toPlainText();
+        // A further character goes beyond the column and is refused whole.
+        d.Edit1->end(false);
+        QTest::keyClicks(d.Edit1, QStringLiteral("x"));
+        afterTyping = d.Edit1->text();
+        d.Edit1->insert(emoji);
+        afterInsert = d.Edit1->text();
+        d.BitBtn1->click();
+    });
+    commands.aendernExecute();
+    QCOMPARE(shownName, name);
+    QCOMPARE(shownRemark, remark);
+    QCOMPARE(afterTyping, name);
+    QCOMPARE(afterInsert, name);
+    QCOMPARE(f.athleteField(id, QStringLiteral("NAME")), name);
+    QCOMPARE(f.athleteField(id, QStringLiteral("VORNAME")), vorname);
+    QCOMPARE(f.athleteField(id, QStringLiteral("BEMERKUNG1")), remark);
+
+    // A text pasted beyond the limit is cut after whole characters.
+    AthleteListQuery list(*f.data);
+    GroupRepository groups(*f.data);
+    TForm4 dialog(groups, list, prompts);
+    dialog.prepareNew();
+    dialog.Edit2->setText(QStringLiteral("a") + emoji.repeated(60));
+    QCOMPARE(dialog.Edit2->text(), QStringLiteral("a") + emoji.repeated(49));
+    dialog.Memo1->setPlainText(emoji.repeated(101));
+    QCOMPARE(dialog.Memo1->toPlainText(), emoji.repeated(100));
 }
 
 void TestAthleteDialog::renameStopsOnSameNameOrCancel()

@@ -1,6 +1,7 @@
 // The simulated device driven the way the program drives the real one:
-// TCOM on its pseudo-terminal through the port map, commands as single-byte
-// sends, frames split by the frame reader in 100 ms-style passes.
+// TCOM on its pseudo-terminal (or its line inside the program) through the
+// port map, commands as single-byte sends, frames split by the frame reader
+// in 100 ms-style passes. Every case runs on both transports.
 
 #include "device/DeviceCommands.h"
 #include "device/FrameReader.h"
@@ -19,7 +20,20 @@ struct Received {
     qint64 arrivedMs;
 };
 
-// The host side: one port number mapped to the device's pseudo-terminal.
+using Transport = SimulatedDevice::Transport;
+
+Transport currentTransport()
+{
+    QFETCH_GLOBAL(int, transport);
+    return Transport(transport);
+}
+
+// A device on the transport of the current run, not yet open.
+struct Device : SimulatedDevice {
+    Device() { setTransport(currentTransport()); }
+};
+
+// The host side: one port number leading to the device.
 struct Host {
     QMap<int, QString> ports;
     PortMap map{&ports};
@@ -29,9 +43,12 @@ struct Host {
     QList<Received> events;
     QElapsedTimer clock;
 
-    explicit Host(const QString &device)
+    explicit Host(const SimulatedDevice &device)
     {
-        ports.insert(3, device);
+        if (device.line())
+            map.attachLine(3, device.line());
+        else
+            ports.insert(3, device.slavePath());
         reader.setTickHandler([this](const _Timer &r) { ticks << Received{r, clock.elapsed()}; });
         reader.setEventHandler([this](const _Timer &r) { events << Received{r, clock.elapsed()}; });
     }
@@ -75,6 +92,7 @@ const QList<int> SmallScriptPorts{2, 0, 1, 3, 2, 3, 2, 3};
 class TestSimulatedDevice : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase_data();
     void sendsNothingBeforeStart();
     void playsTheScriptWithTicks();
     void stopsAndStartsAgain();
@@ -85,13 +103,22 @@ private slots:
     void faultNames();
 };
 
+void TestSimulatedDevice::initTestCase_data()
+{
+    QTest::addColumn<int>("transport");
+#ifndef Q_OS_WIN
+    QTest::newRow("pseudo-terminal") << int(Transport::PseudoTerminal);
+#endif
+    QTest::newRow("in-process line") << int(Transport::InProcess);
+}
+
 void TestSimulatedDevice::sendsNothingBeforeStart()
 {
-    SimulatedDevice device;
+    Device device;
     device.setScript(SimulatedDevice::builtInAthlete(1));
     QString error;
     QVERIFY2(device.open(&error), qPrintable(error));
-    Host host(device.slavePath());
+    Host host(device);
     QVERIFY(host.open());
     QVERIFY(host.port.Send(uint8_t('Q'))); // any other byte starts nothing
     QVERIFY(host.port.Send(uint8_t('0')));
@@ -102,12 +129,12 @@ void TestSimulatedDevice::sendsNothingBeforeStart()
 
 void TestSimulatedDevice::playsTheScriptWithTicks()
 {
-    SimulatedDevice device;
+    Device device;
     device.setScript(smallScript());
     QString error;
     QVERIFY2(device.open(&error), qPrintable(error));
     QSignalSpy started(&device, &SimulatedDevice::started);
-    Host host(device.slavePath());
+    Host host(device);
     QVERIFY(host.open());
     QVERIFY(host.start());
     QVERIFY(started.wait(5000));
@@ -136,12 +163,12 @@ void TestSimulatedDevice::playsTheScriptWithTicks()
 
 void TestSimulatedDevice::stopsAndStartsAgain()
 {
-    SimulatedDevice device;
+    Device device;
     device.setScript(smallScript());
     QString error;
     QVERIFY(device.open(&error));
     QSignalSpy stopped(&device, &SimulatedDevice::stopped);
-    Host host(device.slavePath());
+    Host host(device);
     QVERIFY(host.open());
     QVERIFY(host.start());
     QTRY_VERIFY_WITH_TIMEOUT(host.pass() && host.ticks.size() >= 1, 10000);
@@ -170,12 +197,12 @@ void TestSimulatedDevice::stopsAndStartsAgain()
 
 void TestSimulatedDevice::strayBytesAreDroppedAndAllEventsArrive()
 {
-    SimulatedDevice device;
+    Device device;
     device.setScript(smallScript());
     device.addFault(SimFault::Stray);
     QString error;
     QVERIFY(device.open(&error));
-    Host host(device.slavePath());
+    Host host(device);
     QVERIFY(host.open());
     QVERIFY(host.start());
     // Passes every 100 ms, as the program makes them.
@@ -190,12 +217,12 @@ void TestSimulatedDevice::strayBytesAreDroppedAndAllEventsArrive()
 
 void TestSimulatedDevice::lostTick()
 {
-    SimulatedDevice device;
+    Device device;
     device.setScript(smallScript());
     device.addFault(SimFault::LostTick);
     QString error;
     QVERIFY(device.open(&error));
-    Host host(device.slavePath());
+    Host host(device);
     QVERIFY(host.open());
     QVERIFY(host.start());
     QTRY_VERIFY_WITH_TIMEOUT(host.pass() && host.events.size() == 8 && host.ticks.size() >= 2, 20000);
@@ -206,12 +233,12 @@ void TestSimulatedDevice::lostTick()
 
 void TestSimulatedDevice::bounce()
 {
-    SimulatedDevice device;
+    Device device;
     device.setScript(smallScript());
     device.addFault(SimFault::Bounce);
     QString error;
     QVERIFY(device.open(&error));
-    Host host(device.slavePath());
+    Host host(device);
     QVERIFY(host.open());
     QVERIFY(host.start());
     QTRY_VERIFY_WITH_TIMEOUT(host.pass() && host.ticks.size() >= 4, 20000);
@@ -233,14 +260,14 @@ void TestSimulatedDevice::bounce()
 
 void TestSimulatedDevice::unplugged()
 {
-    SimulatedDevice device;
+    Device device;
     device.setScript(SimulatedDevice::builtInAthlete(1));
     device.addFault(SimFault::Unplugged);
     device.setUnplugDelay(600);
     QString error;
     QVERIFY(device.open(&error));
     QSignalSpy unpluggedSpy(&device, &SimulatedDevice::unplugged);
-    Host host(device.slavePath());
+    Host host(device);
     QVERIFY(host.open());
     QVERIFY(host.start());
     QVERIFY(unpluggedSpy.wait(10000));
@@ -260,7 +287,7 @@ void TestSimulatedDevice::unplugged()
 
 void TestSimulatedDevice::faultNames()
 {
-    SimulatedDevice device;
+    Device device;
     QString error;
     for (const QString &name : {QStringLiteral("stray"), QStringLiteral("lost-tick"), QStringLiteral("bounce"),
                                 QStringLiteral("unplugged")})

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 class TestEvaluateCommand : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
@@ -36,6 +38,8 @@ private slots:
     void wirbeloMode();
     void badInput_data();
     void badInput();
+    void numericOptionsAtTheirLimits_data();
+    void numericOptionsAtTheirLimits();
 };
 
 void TestEvaluateCommand::initTestCase()
@@ -50,6 +54,12 @@ void TestEvaluateCommand::initTestCase()
     QFile f(blobPath);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(s.blob() + QByteArray("\x01\x02\x03", 3));
+
+    // Inputs that are not a regular file of sensible size.
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo"))).constData(), 0600) == 0);
+    QFile big(dir.filePath(QStringLiteral("big.bin")));
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    QVERIFY(big.resize(64LL * 1024 * 1024 + 1)); // sparse: takes no room on disk
 }
 
 void TestEvaluateCommand::singleJump()
@@ -113,16 +123,48 @@ void TestEvaluateCommand::badInput_data()
     QTest::newRow("not a number") << QStringList{"--mode", "1", "--debounce", "x", "FILE"};
     QTest::newRow("unknown option") << QStringList{"--mode", "1", "--speed", "3", "FILE"};
     QTest::newRow("no file") << QStringList{"--mode", "1"};
+    QTest::newRow("countdown beyond SMALLINT") << QStringList{"--mode", "1", "--countdown", "32768", "FILE"};
+    QTest::newRow("countdown INT_MAX") << QStringList{"--mode", "1", "--countdown", "2147483647", "FILE"};
+    QTest::newRow("hopping target beyond SMALLINT") << QStringList{"--mode", "6", "--hopping-target", "40000", "FILE"};
+    QTest::newRow("debounce INT_MAX") << QStringList{"--mode", "1", "--debounce", "2147483647", "FILE"};
+    QTest::newRow("CMJ limit INT_MAX") << QStringList{"--mode", "5", "--cmj-limit", "2147483647", "FILE"};
+    QTest::newRow("reserve1 beyond int") << QStringList{"--mode", "1", "--reserve1", "2147483648", "FILE"};
+    QTest::newRow("FIFO without writer") << QStringList{"--mode", "1", "DIR/fifo"};
+    QTest::newRow("endless device") << QStringList{"--mode", "1", "/dev/zero"};
+    QTest::newRow("folder") << QStringList{"--mode", "1", "DIR"};
+    QTest::newRow("file above 64 MiB") << QStringList{"--mode", "1", "DIR/big.bin"};
 }
 
 void TestEvaluateCommand::badInput()
 {
     QFETCH(QStringList, args);
     args.replaceInStrings(QStringLiteral("FILE"), blobPath);
+    args.replaceInStrings(QStringLiteral("DIR"), dir.path());
     const Run r = run(args);
     QCOMPARE(r.exitCode, 2);
     QVERIFY(r.out.isEmpty());
     QCOMPARE(r.err.count('\n'), 1);
+}
+
+void TestEvaluateCommand::numericOptionsAtTheirLimits_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("Wirbelo, largest countdown, default reserve1")
+        << QStringList{"--mode", "1", "--countdown", "32767", "--debounce", "10000"};
+    QTest::newRow("Wirbelo, largest reserve1") << QStringList{"--mode", "1", "--countdown", "32767", "--reserve1",
+                                                              "2147483647"};
+    QTest::newRow("hopping, largest target") << QStringList{"--mode", "6", "--hopping-target", "32767"};
+    QTest::newRow("CMJ, largest limit") << QStringList{"--mode", "5", "--cmj-limit", "10000"};
+}
+
+void TestEvaluateCommand::numericOptionsAtTheirLimits()
+{
+    // Accepted and evaluated without overflow (the sanitizer build checks the latter).
+    QFETCH(QStringList, args);
+    const Run r = run(args << blobPath);
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.err.isEmpty(), r.err.constData());
+    QVERIFY(QJsonDocument::fromJson(r.out).isObject());
 }
 
 QTEST_GUILESS_MAIN(TestEvaluateCommand)

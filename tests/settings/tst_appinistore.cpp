@@ -63,6 +63,7 @@ private slots:
     void passwordNeverWritten();
     void noteCannotInjectKeys();
     void unwritableLocationReportsFile();
+    void newFileIsForItsOwnerOnly();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -145,7 +146,7 @@ void TestAppIniStore::values_data()
     QTest::newRow("Sekunden with unit") << QByteArray("[Sonstiges]\r\nSekunden=7s\r\n") << "Sekunden=5";
     QTest::newRow("Sekunden fraction") << QByteArray("[Sonstiges]\r\nSekunden=1.5\r\n") << "Sekunden=5";
     QTest::newRow("Sekunden plus sign") << QByteArray("[Sonstiges]\r\nSekunden=+8\r\n") << "Sekunden=8";
-    QTest::newRow("Sekunden negative") << QByteArray("[Sonstiges]\r\nSekunden=-3\r\n") << "Sekunden=-3";
+    QTest::newRow("Sekunden negative") << QByteArray("[Sonstiges]\r\nSekunden=-3\r\n") << "Sekunden=5";
     QTest::newRow("Sekunden too large") << QByteArray("[Sonstiges]\r\nSekunden=99999999999\r\n") << "Sekunden=5";
     QTest::newRow("AbbruchT=7") << QByteArray("[Sonstiges]\r\nAbbruchT=7\r\n") << "AbbruchT=7";
     QTest::newRow("Modus=3 kept") << QByteArray("[Sonstiges]\r\nModus=3\r\n") << "Modus=3";
@@ -155,6 +156,35 @@ void TestAppIniStore::values_data()
     QTest::newRow("HoppingCount") << QByteArray("[Hopping]\r\nHoppingCount=25\r\n") << "HoppingCount=25";
     QTest::newRow("ComPort in Hopping ignored") << QByteArray("[Hopping]\r\nComPort=4\r\n") << "ComPort=1";
     QTest::newRow("ComPort") << QByteArray("[Sonstiges]\r\nComPort=12\r\n") << "ComPort=12";
+    // Numbers outside what a setting means or its database column holds
+    // count as unreadable: the default applies, the limits themselves are kept.
+    const struct {
+        const char *key;
+        const char *section;
+        const char *value;
+        int expected;
+    } ranges[] = {
+        {"Sekunden", "Sonstiges", "-5", 5},          {"Sekunden", "Sonstiges", "0", 5},
+        {"Sekunden", "Sonstiges", "1", 1},           {"Sekunden", "Sonstiges", "86400", 86400},
+        {"Sekunden", "Sonstiges", "86401", 5},       {"Sekunden", "Sonstiges", "2147483647", 5},
+        {"Modus", "Sonstiges", "0", 1},              {"Modus", "Sonstiges", "7", 1},
+        {"Modus", "Sonstiges", "6", 6},              {"Modus", "Sonstiges", "-2147483648", 1},
+        {"HoppingCount", "Hopping", "40000", 10},    {"HoppingCount", "Hopping", "32767", 32767},
+        {"HoppingCount", "Hopping", "32768", 10},    {"HoppingCount", "Hopping", "0", 10},
+        {"CountDown", "Sonstiges", "2147483647", 3}, {"CountDown", "Sonstiges", "-1", 3},
+        {"CountDown", "Sonstiges", "0", 0},          {"CountDown", "Sonstiges", "3600", 3600},
+        {"CountDown", "Sonstiges", "65535", 3},      {"AbbruchT", "Sonstiges", "0", 4},
+        {"AbbruchT", "Sonstiges", "2147483", 4},     {"SekundenSeit", "Sonstiges", "-15", 15},
+        {"SekundenSeit", "Sonstiges", "2147483646", 15}, {"Entprellzeit", "Sonstiges", "-30", 30},
+        {"Entprellzeit", "Sonstiges", "0", 0},       {"Entprellzeit", "Sonstiges", "2147483647", 30},
+        {"CMJPlaus", "Sonstiges", "2147483647", 80}, {"CMJPlaus", "Sonstiges", "-80", 80},
+        {"ComPort", "Sonstiges", "0", 1},            {"ComPort", "Sonstiges", "-3", 1},
+    };
+    for (const auto &r : ranges) {
+        QTest::addRow("%s=%s", r.key, r.value)
+            << QByteArray("[") + r.section + "]\r\n" + r.key + "=" + r.value + "\r\n"
+            << QStringLiteral("%1=%2").arg(QLatin1String(r.key)).arg(r.expected);
+    }
     QTest::newRow("Bemerkung blanks trimmed") << QByteArray("[Sonstiges]\r\nBemerkung=  Test 1  \r\n")
                                               << "Bemerkung=Test 1";
     QTest::newRow("empty Benutzer keeps sysdba") << QByteArray("[Datenbank]\r\nBenutzer=\r\n")
@@ -350,6 +380,19 @@ void TestAppIniStore::unwritableLocationReportsFile()
 
     // Reading the same place gives the defaults.
     QCOMPARE(fields(AppIniStore(path).read()), fields(AppSettings()));
+}
+
+void TestAppIniStore::newFileIsForItsOwnerOnly()
+{
+    // app.ini may hold the database password.
+    QVERIFY(!QFile::exists(m_path));
+    QVERIFY(AppIniStore(m_path).write(AppSettings()));
+    QCOMPARE(QFile::permissions(m_path) & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // A file the operator opened up on purpose keeps its permissions.
+    const auto shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(m_path, shared));
+    QVERIFY(AppIniStore(m_path).write(AppSettings()));
+    QCOMPARE(QFile::permissions(m_path) & 0x7077, shared);
 }
 
 QTEST_GUILESS_MAIN(TestAppIniStore)

@@ -290,8 +290,18 @@ void TestStorageSaving::recoveryFileRoundTrip()
     m.datenfeld = QByteArray("\x00\x01\xff\x80\x13", 5);
     m.countdown = 4;
     m.hoppingOpt = 12;
+    // A folder left readable by an earlier version is closed as well.
+    QVERIFY(QDir().mkpath(store.folder()));
+    QVERIFY(QFile::setPermissions(store.folder(), QFile::permissions(store.folder()) | QFileDevice::ReadOther
+                                                      | QFileDevice::ExeOther));
     const QString path = store.keep(m);
     QCOMPARE(RecoveryStore::read(path), m);
+    // Athletes' measurements are for the owner only.
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(QFile::permissions(path) & others, QFileDevice::Permissions());
+    QVERIFY(QFile::permissions(path) & QFileDevice::ReadOwner);
+    QCOMPARE(QFile::permissions(store.folder()) & others, QFileDevice::Permissions());
     m.hoppingOpt.reset();
     QCOMPARE(RecoveryStore::fromJson(RecoveryStore::toJson(m)), m);
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, RecoveryStore::fromJson("{\"format\":\"other\"}"));

@@ -10,8 +10,10 @@
 #include "evaluation/MeasurementLists.h"
 #include "evaluation/WirbeloEvaluation.h"
 #include "settings/AppSettings.h"
+#include "settings/SettingRanges.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,6 +27,24 @@ const char *const Usage =
     "evaluate --mode N [--countdown C] [--reserve1 R] [--hopping-target H] [--debounce MS] "
     "[--cmj-limit MS] [--locale NAME] FILE   (FILE: raw record bytes; no --countdown = empty column (3); "
     "--reserve1 defaults to 10 x (Sekunden + countdown); --locale defaults to C)";
+
+// Far above any real measurement (a 60-minute run is under 1 MB), far below
+// what would strain memory.
+constexpr qint64 MaxFileBytes = 64LL * 1024 * 1024;
+
+// The range each numeric option accepts: what the program itself can store in
+// the column or setting the option stands for.
+SettingRange optionRange(const QString &option)
+{
+    constexpr int SmallIntMax = 32767; // COUNTDOWN, HOPPINGOPT
+    if (option == QLatin1String("--countdown") || option == QLatin1String("--hopping-target"))
+        return {0, SmallIntMax};
+    if (option == QLatin1String("--debounce"))
+        return SettingRanges::Entprellzeit;
+    if (option == QLatin1String("--cmj-limit"))
+        return SettingRanges::CMJPlaus;
+    return {0, 2147483647}; // --reserve1 (an INTEGER column of tenths); --mode is checked later
+}
 
 int fail(const QString &message)
 {
@@ -98,6 +118,8 @@ QString parseOptions(const QStringList &args, Options &o)
                 return QStringLiteral("%1 needs a whole number, not \"%2\"").arg(a, value);
             if (n < 0)
                 return QStringLiteral("%1 must not be negative").arg(a);
+            if (const SettingRange range = optionRange(a); !range.contains(n))
+                return QStringLiteral("%1 must lie between %2 and %3").arg(a).arg(range.min).arg(range.max);
             if (a == QLatin1String("--mode")) {
                 o.mode = n;
                 haveMode = true;
@@ -134,9 +156,20 @@ int evaluate(const QStringList &args)
     if (!error.isEmpty())
         return fail(error);
 
+    // Only a regular file of sensible size: a device or a pipe could block
+    // forever or never end.
+    const QFileInfo info(o.file);
+    if (info.exists() && !info.isFile())
+        return fail(QStringLiteral("%1 is not a regular file").arg(o.file));
+    if (info.size() > MaxFileBytes)
+        return fail(QStringLiteral("%1 is larger than %2 bytes").arg(o.file).arg(MaxFileBytes));
     QFile file(o.file);
     if (!file.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("cannot read %1: %2").arg(o.file, file.errorString()));
+    // The file may have changed since it was looked at: read no more than the limit.
+    const QByteArray bytes = file.read(MaxFileBytes + 1);
+    if (file.isSequential() || bytes.size() > MaxFileBytes)
+        return fail(QStringLiteral("%1 is not a regular file of at most %2 bytes").arg(o.file).arg(MaxFileBytes));
 
     AppSettings settings;
     if (o.debounce)
@@ -149,7 +182,7 @@ int evaluate(const QStringList &args)
     row.ID = 1;
     row.Nummer = o.mode;
     row.Datum = QDateTime(QDate(2000, 1, 1), QTime(0, 0));
-    row.Datenfeld = file.readAll();
+    row.Datenfeld = bytes;
     row.Countdown = o.countdown;
     row.HoppingOpt = o.hoppingTarget;
     row.Reserve1 = o.reserve1.value_or(10 * (settings.Sekunden + row.countdownOrDefault()));

@@ -1,5 +1,24 @@
 #include "device/sim/PseudoTerminal.h"
 
+#ifdef Q_OS_WIN
+
+// Windows has no pseudo-terminals; the simulated device uses a line inside
+// the program there (SimulatedDevice::Transport::InProcess).
+PseudoTerminal::~PseudoTerminal() = default;
+
+bool PseudoTerminal::open(QString *error)
+{
+    if (error)
+        *error = QStringLiteral("pseudo-terminals need a POSIX system");
+    return false;
+}
+
+qint64 PseudoTerminal::write(const QByteArray &) { return -1; }
+QByteArray PseudoTerminal::readAvailable() { return QByteArray(); }
+void PseudoTerminal::closeMaster() {}
+
+#else
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -102,3 +121,5 @@ void PseudoTerminal::closeMaster()
         FMaster = -1;
     }
 }
+
+#endif

@@ -4,6 +4,7 @@
 // is written (no echo, no XON/XOFF, no line editing) and one slave
 // descriptor is kept open here so the line keeps that configuration while
 // hosts open and close it. Closing the master is a device being unplugged.
+// POSIX only: on Windows open() fails and says so.
 
 #include <QByteArray>
 #include <QString>

@@ -31,8 +31,26 @@ SimulatedDevice::~SimulatedDevice()
     FNotifier = nullptr;
 }
 
+SimulatedDevice::Transport SimulatedDevice::defaultTransport()
+{
+#ifdef Q_OS_WIN
+    return Transport::InProcess;
+#else
+    return Transport::PseudoTerminal;
+#endif
+}
+
 bool SimulatedDevice::open(QString *error)
 {
+    if (FTransport == Transport::InProcess) {
+        if (FLine)
+            return true;
+        FLine = new InProcessLine(this);
+        FLine->setObjectName(QStringLiteral("simulated device"));
+        // Queued: the device answers a command after the host's write returns.
+        connect(FLine, &InProcessLine::hostWrote, this, &SimulatedDevice::onCommandBytes, Qt::QueuedConnection);
+        return true;
+    }
     if (FPty.isOpen())
         return true;
     if (!FPty.open(error))
@@ -40,6 +58,11 @@ bool SimulatedDevice::open(QString *error)
     FNotifier = new QSocketNotifier(FPty.masterFd(), QSocketNotifier::Read, this);
     connect(FNotifier, &QSocketNotifier::activated, this, &SimulatedDevice::onCommandBytes);
     return true;
+}
+
+bool SimulatedDevice::isOpen() const
+{
+    return FLine ? !FLine->isHungUp() : FPty.isOpen();
 }
 
 bool SimulatedDevice::addFault(const QString &name, QString *error)
@@ -84,14 +107,14 @@ _Timer SimulatedDevice::makeRecord(double seconds, uint8_t kind, bool free1, boo
 
 void SimulatedDevice::onCommandBytes()
 {
-    const QByteArray bytes = FPty.readAvailable();
+    const QByteArray bytes = FLine ? FLine->deviceTakeAll() : FPty.readAvailable();
     for (char c : bytes) {
         if (c == DeviceCommands::Second && FLastCommandByte == DeviceCommands::StartFirst)
             start();
         else if (c == DeviceCommands::Second && FLastCommandByte == DeviceCommands::StopFirst)
             stop();
         FLastCommandByte = c;
-        if (!FPty.isOpen())
+        if (!isOpen())
             return; // unplugged while handling
     }
 }
@@ -163,7 +186,10 @@ void SimulatedDevice::unplug()
         FNotifier->deleteLater();
         FNotifier = nullptr;
     }
-    FPty.closeMaster();
+    if (FLine)
+        FLine->hangUp();
+    else
+        FPty.closeMaster();
     if (wasRunning)
         emit stopped();
     emit unplugged();
@@ -224,7 +250,7 @@ void SimulatedDevice::flushOut()
 {
     if (FOut.isEmpty())
         return;
-    const qint64 n = FPty.write(FOut);
+    const qint64 n = FLine ? FLine->deviceWrite(FOut) : FPty.write(FOut);
     if (n > 0)
         FOut.remove(0, n);
     if (FOut.size() > MaxPendingBytes)

@@ -1,14 +1,16 @@
 #pragma once
-// A measuring device on a pseudo-terminal, for running the program and the
+// A measuring device on a pseudo-terminal or on a line inside the program
+// (where there are no pseudo-terminals), for running the program and the
 // tests without hardware. It answers the host commands like the device:
 // nothing is sent before "S0"; after it a tick record every second and the
 // scripted athlete's contact changes, time-stamped from the start command;
 // "Q0" stops it, and "S0" starts it again from zero.
 //
 // Runs on the Qt event loop of the thread that owns it (a socket notifier
-// for the commands, a short timer for sending), so the program can host it
-// in-process.
+// or the line's signal for the commands, a short timer for sending), so the
+// program can host it in-process.
 
+#include "device/InProcessLine.h"
 #include "device/TimerRecord.h"
 #include "device/sim/AthleteScript.h"
 #include "device/sim/PseudoTerminal.h"
@@ -24,14 +26,28 @@ class QSocketNotifier;
 class SimulatedDevice : public QObject {
     Q_OBJECT
 public:
+    // How a host reaches the device: a pseudo-terminal whose path a host
+    // opens, or a line inside the program that a port map attaches.
+    enum class Transport { PseudoTerminal, InProcess };
+    // Pseudo-terminals where the system has them, otherwise the line.
+    static Transport defaultTransport();
+
     explicit SimulatedDevice(QObject *parent = nullptr);
     ~SimulatedDevice() override;
 
-    // Opens the pseudo-terminal; on failure *error says why.
+    // Before open; the default is defaultTransport().
+    void setTransport(Transport transport) { FTransport = transport; }
+    Transport transport() const { return FTransport; }
+
+    // Opens the pseudo-terminal or the line; on failure *error says why.
     bool open(QString *error);
-    bool isOpen() const { return FPty.isOpen(); }
-    // The port a host opens (map it as a port number for TCOM).
+    bool isOpen() const;
+    // The pseudo-terminal a host opens (map it as a port number for TCOM);
+    // empty on a line inside the program.
     QString slavePath() const { return FPty.slavePath(); }
+    // The line inside the program (attach it to a port number of the port
+    // map); null on a pseudo-terminal. It lives as long as the device.
+    InProcessLine *line() const { return FLine; }
 
     void setScript(const AthleteScript &script) { FScript = script; }
     const AthleteScript &script() const { return FScript; }
@@ -76,7 +92,9 @@ private:
     void sendRecord(double seconds, uint8_t kind);
     void flushOut();
 
+    Transport FTransport = defaultTransport();
     PseudoTerminal FPty;
+    InProcessLine *FLine = nullptr; // a child of this object once open
     QSocketNotifier *FNotifier = nullptr;
     QTimer FSendTimer;
     QElapsedTimer FClock;

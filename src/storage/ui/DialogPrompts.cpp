@@ -1,5 +1,8 @@
 #include "storage/ui/DialogPrompts.h"
 
+#include "storage/CharacterCount.h"
+#include "storage/ui/CharacterLimit.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -43,9 +46,9 @@ std::optional<QString> DialogPrompts::askText(QWidget *parent, const QString &ca
     // The line edit exists once the mode is set; limit it before the text goes in.
     if (maxLength > 0) {
         if (auto *edit = box.findChild<QLineEdit *>())
-            edit->setMaxLength(maxLength);
+            CharacterLimit::apply(edit, maxLength);
     }
-    box.setTextValue(maxLength > 0 ? initial.left(maxLength) : initial);
+    box.setTextValue(maxLength > 0 ? CharacterCount::left(initial, maxLength) : initial);
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
     return box.textValue();

@@ -5,6 +5,8 @@
 #include "storage/DatabaseError.h"
 #include "storage/GroupRepository.h"
 #include "storage/GroupToken.h"
+#include "storage/CharacterCount.h"
+#include "storage/ui/CharacterLimit.h"
 #include "storage/ui/OperatorPrompts.h"
 
 #include <QComboBox>
@@ -38,10 +40,10 @@ TForm4::TForm4(GroupRepository &groups, AthleteListQuery &athletes, OperatorProm
 
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(AthleteRecord::NameLength);
+    CharacterLimit::apply(Edit1, AthleteRecord::NameLength);
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setMaxLength(AthleteRecord::VornameLength);
+    CharacterLimit::apply(Edit2, AthleteRecord::VornameLength);
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->addItems({tr("männl."), tr("weibl.")});
@@ -144,11 +146,11 @@ void TForm4::updateOkButton()
 void TForm4::limitMemo()
 {
     const QString text = Memo1->toPlainText();
-    if (text.size() <= AthleteRecord::Bemerkung1Length)
+    if (CharacterCount::of(text) <= AthleteRecord::Bemerkung1Length)
         return;
     // Refuse what goes beyond the column, as a line edit with a maximum would.
     const QSignalBlocker block(Memo1);
-    Memo1->setPlainText(text.left(AthleteRecord::Bemerkung1Length));
+    Memo1->setPlainText(CharacterCount::left(text, AthleteRecord::Bemerkung1Length));
     Memo1->moveCursor(QTextCursor::End);
 }
 
