@@ -2,7 +2,7 @@
 // Runs at most one measurement at a time in the selected mode: the start and
 // stop sequences of every mode, the 100 ms polling pass with its tick rules
 // and automatic ends, and the quiet-time end of the jump modes. Widget-free;
-// it talks to the window through MeasurementControlView.
+// it talks to the measurement session through MeasurementControlView.
 
 #include "acquisition/MeasurementControlDecoder.h"
 #include "acquisition/MeasurementControlLink.h"
@@ -35,7 +35,6 @@ public:
     bool isRunning() const { return m_running; }
     int TickCount() const { return m_tickCount; }
     int ElapsedTenths() const { return m_elapsedTenths; }
-    bool CountdownBeepDone() const { return m_countdownBeepDone; }
     // Millisecond counter at the last mode-1 start (read by the full-screen display).
     qint64 startTimeMs() const { return m_startTimeMs; }
 
@@ -80,9 +79,8 @@ private:
     // A stop by hand: the frames that had arrived are taken in first. False
     // when they ended the measurement by themselves.
     bool takeInArrivedFrames();
-    // Inside the guard: the receive queue is dropped and the run stopped.
-    void abortRun();
-
+    // Ends the pass: the receive queue is dropped and a running measurement stops.
+    void abortPass();
     void handleRecord(const _Timer &record);
     void handleEvent(const _Timer &record);
     void handleTick();

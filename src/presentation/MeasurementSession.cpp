@@ -44,21 +44,14 @@ const MeasurementState &MeasurementSession::state() const
 
 void MeasurementSession::toggle()
 {
-    const bool wasRunning = isRunning();
     m_control.SpeedButton1Click();
-    // Announced once the whole start sequence has run (state reset, device started).
-    if (!wasRunning && isRunning()) {
-        beginJournal();
-        emit started(mode());
-    }
 }
 
 // ---------------------------------------------------------------- journal
 
 void MeasurementSession::beginJournal()
 {
-    m_stored = false;
-    m_keepJournal = false;
+    m_journalBegun = true;
     m_journaledRecords = 0;
     if (!m_journal || !m_saver || !m_lists)
         return;
@@ -98,9 +91,12 @@ void MeasurementSession::writeJournal()
 void MeasurementSession::passEnded()
 {
     emit livePassEnded();
-    // Every pass is 100 ms apart: writing once 800 ms have passed keeps the
-    // gaps below a second.
-    if (m_sinceJournalWrite.isValid() && m_sinceJournalWrite.elapsed() >= 800)
+    // Begun with the first pass, when the state holds this run's records
+    // only. Passes are 100 ms apart: writing once 800 ms have passed keeps
+    // the gaps below a second.
+    if (!m_journalBegun)
+        beginJournal();
+    else if (m_sinceJournalWrite.isValid() && m_sinceJournalWrite.elapsed() >= 800)
         writeJournal();
 }
 
@@ -143,11 +139,17 @@ void MeasurementSession::showMessage(const QString &text)
 
 void MeasurementSession::setStartButtonRunning(bool running)
 {
+    // The moment the run begins or ends (the start button changes its caption).
     if (running) {
         m_contactCount = -1;
         m_firstFlight = -1;
-    } else
+        m_journalBegun = false;
+        m_stored = false;
+        m_keepJournal = false;
+        emit started(mode());
+    } else {
         emit stopped();
+    }
 }
 
 void MeasurementSession::setTimeText(const QString &text)
@@ -212,16 +214,12 @@ void MeasurementSession::InsertDataIntoTable()
         m_stored = outcome.stored;
         if (outcome.stored)
             emit stored(outcome.id);
-    } catch (const DatabaseError &e) {
+    } catch (const std::exception &e) {
         // Kept in a recovery file, or else only in the journal.
         m_keepJournal = m_saver->keptFile().isEmpty();
-        m_settings.Modus = mode;
-        emit failed(e.message());
-        if (m_prompts)
-            m_prompts->showError(e.message());
-    } catch (const std::exception &e) {
-        m_keepJournal = true;
-        const QString reason = QString::fromLocal8Bit(e.what());
+        if (dynamic_cast<const DatabaseError *>(&e))
+            m_settings.Modus = mode;
+        const QString reason = DatabaseError::textOf(e);
         emit failed(reason);
         if (m_prompts)
             m_prompts->showError(reason);

@@ -93,10 +93,6 @@ private:
     void setTimeText(const QString &text) override;
     void setTimeRed(bool red) override;
     void setContactCount(int count) override;
-    void showContactLabels() override {}
-    void setAthleteGridEnabled(bool) override {}
-    void showPanel(Panel) override {}
-    void setWirbeloPagesEnabled(bool) override {}
     void selectFirstWirbeloRow() override;
     void ClearQuery2() override;
     void ShowMehrMessung() override;
@@ -134,6 +130,7 @@ private:
     SessionPrompts *m_prompts = nullptr;
     SignalSounds *m_sounds = nullptr;
     MeasurementJournal *m_journal = nullptr;
+    bool m_journalBegun = false;
     std::size_t m_journaledRecords = 0;
     QElapsedTimer m_sinceJournalWrite;
     bool m_keepJournal = false; // the run ended but its row is kept nowhere else

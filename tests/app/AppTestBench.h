@@ -36,6 +36,10 @@ public:
     bool valid() const { return !m_path.isEmpty() && window && window->dataAvailable(); }
     QString dataDirectory() const { return m_path; }
 
+    // What main() hands to the window, for this bench's folder, database,
+    // state and ports (a second window on the same data uses it too).
+    TForm1Services services();
+
     // Adds an athlete and makes it current; returns its ID.
     long long addAthlete(const QString &name, const QString &vorname);
     void setScript(const AthleteScript &script) { device.setScript(script); }
