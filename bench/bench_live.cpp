@@ -5,8 +5,8 @@
 // each polling pass gets the bytes of its 100 ms and is run at once, so the
 // hour passes far faster than real time.
 //
-// Reported: the processing time (thread CPU) of the first and of the last
-// minute, their ratio (the views must cost the same per event however long
+// Reported: the processing time (thread CPU) of the first, the second and
+// the last minute, the ratios of the last to the first and to the second (the views must cost the same per event however long
 // the run: the last within 1.5 times the first), the whole hour, and how many
 // times faster than real time that is. Every event must have been decoded.
 
@@ -133,11 +133,18 @@ void LiveWirbeloHour(benchmark::State &st)
             st.SkipWithError("not every event was decoded");
             return;
         }
+        if (qEnvironmentVariableIsSet("BENCH_LIVE_MINUTES"))
+            for (std::size_t m = 0; m < minutes.size(); ++m)
+                fprintf(stderr, "minute %zu: %.1f ms\n", m + 1, minutes[m] * 1000);
         st.SetIterationTime(total);
         st.counters["events"] = double(stream.events);
         st.counters["first_minute_ms"] = minutes.front() * 1000;
         st.counters["last_minute_ms"] = minutes.back() * 1000;
         st.counters["last_over_first"] = minutes.back() / minutes.front();
+        // The first minute also pays for the window's first layout and
+        // drawing; the second shows the steady cost.
+        st.counters["second_minute_ms"] = minutes[1] * 1000;
+        st.counters["last_over_second"] = minutes.back() / minutes[1];
         st.counters["hour_s"] = total;
         st.counters["times_faster_than_real"] = double(Countdown + ExerciseSeconds) / total;
     }
