@@ -53,6 +53,10 @@ bool MeasurementControl::openPort()
 
 void MeasurementControl::SpeedButton1Click()
 {
+    // The events that had arrived when the operator stopped happened before
+    // the stop; they are taken in (ticks counted as usual) before anything else.
+    if (m_running && !m_inPass && !takeInArrivedFrames())
+        return;
     m_tickCount = 0;
     if (!m_timer2.isActive()) {
         while (!openPort()) {
@@ -88,6 +92,18 @@ void MeasurementControl::stopMeasurement()
     case RunKind::Cmj: stopCmj(); break;
     case RunKind::Jumps: stopJumps(); break;
     }
+    m_view.runEnded();
+}
+
+bool MeasurementControl::stopWouldStore() const
+{
+    switch (modeRules(CurrentMode()).run) {
+    case RunKind::Wirbelo: return 10LL * m_decoder.countdown() < m_elapsedTenths;
+    case RunKind::Sideways: return !m_decoder.falscherStart();
+    case RunKind::Cmj: return !m_decoder.cmjStartViolated() && m_decoder.cmjDone();
+    case RunKind::Jumps: return true;
+    }
+    return true;
 }
 
 void MeasurementControl::startWirbelo()
@@ -118,7 +134,7 @@ void MeasurementControl::stopWirbelo()
     m_view.setStartButtonRunning(false);
     m_view.setTimeText(QStringLiteral("00:00"));
     // A measurement stopped during the countdown is not stored.
-    if (10LL * m_decoder.countdown() < m_elapsedTenths)
+    if (stopWouldStore())
         store();
     m_view.setTimeRed(false);
     m_view.selectFirstWirbeloRow();
@@ -195,7 +211,7 @@ void MeasurementControl::stopCmj()
     endRun();
     if (m_decoder.cmjStartViolated())
         m_view.showMessage(startConditionsText());
-    else if (m_decoder.cmjDone())
+    else if (stopWouldStore())
         store();
     m_view.setTimeText(QStringLiteral("00:00"));
 }
@@ -228,7 +244,7 @@ void MeasurementControl::Timer2_HiTimer()
 {
     if (!m_timer2.isActive())
         return;
-    try {
+    runGuarded([this] {
         ++m_elapsedTenths;
         const int counted = modeRules(CurrentMode()).countsCorrectContacts ? m_decoder.richtigeKontakte()
                                                                             : m_decoder.kontaktAnzahl();
@@ -237,10 +253,35 @@ void MeasurementControl::Timer2_HiTimer()
             m_countdownBeepDone = true;
             m_view.playBeep();
         }
-        m_link.readFrames([this] { return m_timer2.isActive(); },
-                          [this](const _Timer &r) { handleRecord(r); });
+        readArrivedFrames();
+    });
+}
+
+bool MeasurementControl::takeInArrivedFrames()
+{
+    runGuarded([this] { readArrivedFrames(); });
+    return m_running;
+}
+
+void MeasurementControl::readArrivedFrames()
+{
+    m_link.readFrames([this] { return m_timer2.isActive(); }, [this](const _Timer &r) { handleRecord(r); });
+}
+
+void MeasurementControl::runGuarded(const std::function<void()> &steps)
+{
+    const bool outerPass = m_inPass;
+    m_inPass = true;
+    bool lineLost = false;
+    const QDateTime now = QDateTime::currentDateTime();
+    const int elapsedTenths = m_elapsedTenths;
+    try {
+        steps();
     } catch (const Abort &) {
         // The silent abort of an automatic end.
+        abortPass();
+    } catch (const DeviceLineLost &) {
+        lineLost = m_running;
         abortPass();
     } catch (const std::exception &e) {
         // Any fault of a pass stops the measurement in order; nothing is
@@ -251,6 +292,12 @@ void MeasurementControl::Timer2_HiTimer()
         m_view.trace(QStringLiteral("Messung abgebrochen: unbekannter Fehler"));
         abortPass();
     }
+    m_inPass = outerPass;
+    if (m_running)
+        m_view.passEnded();
+    // Stopped in order like any fault of a pass; then the operator is told.
+    if (lineLost)
+        m_view.deviceLineLost(now, elapsedTenths);
 }
 
 void MeasurementControl::abortPass()

@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
 class MeasurementControl : public QObject {
     Q_OBJECT
@@ -36,6 +37,11 @@ public:
     int ElapsedTenths() const { return m_elapsedTenths; }
     // Millisecond counter at the last mode-1 start (read by the full-screen display).
     qint64 startTimeMs() const { return m_startTimeMs; }
+
+    // Whether a stop right now would store the measurement by its mode's
+    // rule (mode 1 past the countdown, mode 4 without a false start, mode 5
+    // with a found flight; the jump modes always).
+    bool stopWouldStore() const;
 
     QTimer &Timer1() { return m_timer1; }
     QTimer &Timer2() { return m_timer2; }
@@ -66,6 +72,13 @@ private:
     // The stop common to modes 2 to 6: timers off, stop command, port closed, idle caption.
     void endRun();
 
+    // Runs steps of a polling pass inside its exception guard; afterwards
+    // the live views are brought up to date once.
+    void runGuarded(const std::function<void()> &steps);
+    void readArrivedFrames();
+    // A stop by hand: the frames that had arrived are taken in first. False
+    // when they ended the measurement by themselves.
+    bool takeInArrivedFrames();
     // Ends the pass: the receive queue is dropped and a running measurement stops.
     void abortPass();
     void handleRecord(const _Timer &record);
@@ -81,6 +94,7 @@ private:
     QTimer m_timer1;
     QTimer m_timer2;
     bool m_running = false;
+    bool m_inPass = false; // inside a polling pass (or the frames a stop takes in)
     int m_tickCount = 0;
     int m_elapsedTenths = 0;
     bool m_countdownBeepDone = false;

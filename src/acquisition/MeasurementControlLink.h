@@ -7,6 +7,13 @@
 
 #include <QString>
 #include <functional>
+#include <stdexcept>
+
+// Thrown by readFrames when the device line has gone away (cable pulled,
+// device unplugged).
+struct DeviceLineLost : std::runtime_error {
+    DeviceLineLost() : std::runtime_error("device line lost") {}
+};
 
 class MeasurementControlLink {
 public:
@@ -25,7 +32,8 @@ public:
     virtual void sendStop() = 0;
     // Takes the whole frames waiting now. onRecord gets each record, ticks
     // included; event records come with Port already reduced to the two
-    // channel bits. The loop ends as soon as keepGoing() is false.
+    // channel bits. The loop ends as soon as keepGoing() is false. Throws
+    // DeviceLineLost when nothing came because the line is gone.
     virtual void readFrames(const std::function<bool()> &keepGoing,
                             const std::function<void(const _Timer &)> &onRecord) = 0;
 };

@@ -8,15 +8,11 @@
 #include "acquisition/MeasurementControlLink.h"
 #include "device/FrameReader.h"
 
-#include <stdexcept>
-
 class TCOM;
 
 class MeasurementControlPort final : public MeasurementControlLink {
 public:
-    struct LineLost : std::runtime_error {
-        LineLost() : std::runtime_error("device line lost") {}
-    };
+    using LineLost = DeviceLineLost;
 
     explicit MeasurementControlPort(TCOM &port);
 

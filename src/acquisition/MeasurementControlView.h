@@ -2,6 +2,7 @@
 // The screen and the stores as the measurement control sees them. The
 // measurement session implements this; tests implement it with a recorder.
 
+#include <QDateTime>
 #include <QString>
 
 class MeasurementControlView {
@@ -46,6 +47,15 @@ public:
     // A device tick: seconds since the exercise start and the countdown left
     // (0 once it has run out).
     virtual void tick(int /*elapsedSeconds*/, int /*countdownSeconds*/) {}
+
+    // Once per polling pass, and after the frames a stop by hand takes in:
+    // the live views show what the pass decoded.
+    virtual void passEnded() {}
+    // The stop sequence has run to its end (stored or not).
+    virtual void runEnded() {}
+    // The device line was lost at `at`, elapsedTenths into the measurement;
+    // the measurement has been stopped (and stored as its mode's rule allows).
+    virtual void deviceLineLost(const QDateTime & /*at*/, int /*elapsedTenths*/) {}
 
     // Debugger trace lines of the measurement sequence.
     virtual void trace(const QString &) {}

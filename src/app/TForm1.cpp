@@ -11,6 +11,7 @@
 #include "app/SoundSignals.h"
 #include "app/StartHint.h"
 #include "device/TCOM.h"
+#include "device/TimerRecord.h"
 #include "evaluation/JumpList.h"
 #include "evaluation/WirbeloEvaluation.h"
 #include "reports/ui/ExportCommands.h"
@@ -21,6 +22,7 @@
 #include "presentation/ListStore.h"
 #include "presentation/MeasurementListController.h"
 #include "presentation/ModeTable.h"
+#include "storage/MeasurementJournal.h"
 #include "storage/MeasurementSaver.h"
 #include "storage/RecoveryStore.h"
 #include "storage/TDataModule1.h"
@@ -39,6 +41,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -101,6 +104,8 @@ void TForm1::FormCreate()
         m_saver = std::make_unique<MeasurementSaver>(*m_services.data, *m_recovery, m_settings);
         m_saver->setReloadList([this] { m_listController->Query1AfterScroll(); });
         m_session->setStorage(m_listController.get(), m_saver.get());
+        m_journal = std::make_unique<MeasurementJournal>(m_recovery->folder());
+        m_session->setJournal(m_journal.get());
 
         const AthleteCommandsWidgets widgets{this, ComboBox1, ListView4, ListView2, ListView5, CMJListView};
         m_athleteCommands = std::make_unique<AthleteCommands>(*m_services.data, *m_listController, widgets, m_prompts);
@@ -247,8 +252,10 @@ void TForm1::FormShow()
     fillGroupSelector();
     FormResize();
     updateStartHint();
-    if (m_dataAvailable)
+    if (m_dataAvailable) {
         offerRecoveredMeasurements();
+        offerInterruptedMeasurements();
+    }
 }
 
 void TForm1::InitDBs()
@@ -299,6 +306,39 @@ void TForm1::offerRecoveredMeasurements()
             }
         } catch (const std::exception &e) {
             QMessageBox::critical(this, windowTitle(), DatabaseError::textOf(e));
+        }
+    }
+}
+
+void TForm1::offerInterruptedMeasurements()
+{
+    // Journals of measurements that a crash or a power loss interrupted.
+    for (const QString &path : MeasurementJournal::pending(m_recovery->folder())) {
+        try {
+            const JournalContents journal = MeasurementJournal::read(path);
+            if (!journal.store) {
+                // A stop at that point would have stored nothing either.
+                QFile::remove(path);
+                continue;
+            }
+            const auto answer = QMessageBox::question(
+                this, windowTitle(),
+                tr("Eine Messung wurde durch ein unerwartetes Programmende unterbrochen.\n"
+                   "Begonnen: %1, aufgezeichnet bis: %2 (%3 Ereignisse).\nDatei: %4\n\nJetzt speichern?")
+                    .arg(QLocale().toString(journal.started, QLocale::ShortFormat),
+                         journal.lastWritten.toString(QStringLiteral("HH:mm:ss")))
+                    .arg(journal.row.datenfeld.size() / TimerRecord::RecordSize)
+                    .arg(QDir::toNativeSeparators(path)),
+                QMessageBox::Yes | QMessageBox::No | QMessageBox::Discard, QMessageBox::Yes);
+            if (answer == QMessageBox::Yes) {
+                MeasurementJournal::store(path, *m_services.data);
+                Query1AfterScroll();
+            } else if (answer == QMessageBox::Discard) {
+                QFile::remove(path);
+            }
+        } catch (const std::exception &e) {
+            const auto *db = dynamic_cast<const DatabaseError *>(&e);
+            QMessageBox::critical(this, windowTitle(), db ? db->message() : QString::fromLocal8Bit(e.what()));
         }
     }
 }

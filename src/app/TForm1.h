@@ -24,6 +24,8 @@ class AppIniStore;
 class AthleteCommands;
 class AveragesListView;
 class FrequencyChart;
+class LiveContactChart;
+class MeasurementJournal;
 class MatIndicator;
 class MeasurementControl;
 class MeasurementControlLink;
@@ -151,8 +153,8 @@ public:
     QWidget *TabSheet3 = nullptr;
     QFrame *Panel2 = nullptr;
     QFrame *Panel6 = nullptr;
-    QChartView *Chart1 = nullptr;
-    QChartView *Chart2 = nullptr;
+    LiveContactChart *Chart1 = nullptr;
+    LiveContactChart *Chart2 = nullptr;
     FrequencyChart *Chart7 = nullptr;
     QTreeWidget *ListView1 = nullptr;
     QTreeWidget *ListView4 = nullptr;
@@ -247,6 +249,7 @@ private:
     bool storedRowsMayBeShown() const override;
     void offerRecoveredMeasurements();
     void discoverSerialPorts();
+    void offerInterruptedMeasurements();
     // Full-screen displays (TForm1FullScreen.cpp).
     void CreateVollBildData();
     void LoadVollBildData();
@@ -262,6 +265,7 @@ private:
     std::unique_ptr<ListStore> m_store;
     std::unique_ptr<MeasurementListController> m_listController;
     std::unique_ptr<RecoveryStore> m_recovery;
+    std::unique_ptr<MeasurementJournal> m_journal;
     std::unique_ptr<MeasurementSaver> m_saver;
     DialogPrompts m_prompts;
     std::unique_ptr<AthleteCommands> m_athleteCommands; // destroyed before the controller it uses

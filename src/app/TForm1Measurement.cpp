@@ -5,6 +5,7 @@
 #include "acquisition/TimeText.h"
 #include "app/FrequencyChart.h"
 #include "app/AveragesListView.h"
+#include "app/LiveContactChart.h"
 #include "app/MatIndicator.h"
 #include "presentation/ListStore.h"
 #include "presentation/MeasurementSession.h"
@@ -15,7 +16,6 @@
 #include <QChartView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -45,16 +45,16 @@ void TForm1::connectSession()
             [this](int count) { Label23->setText(TimeText::twoDigits(count)); });
     connect(s, &MeasurementSession::matChanged, this,
             [this](int mat, bool pressed) { (mat == 1 ? Matte1 : Matte2)->setPressed(pressed); });
-    connect(s, &MeasurementSession::contactPointAdded, this, [this](int channel, double value, bool) {
-        QChartView *view = channel == 1 ? Chart1 : Chart2;
-        if (auto *series = static_cast<QScatterSeries *>(view->chart()->series().value(0)))
-            series->append(series->count(), value);
+    // Points are collected per event and drawn once per polling pass.
+    connect(s, &MeasurementSession::contactPointAdded, this,
+            [this](int channel, double value, bool red) { (channel == 1 ? Chart1 : Chart2)->addPoint(value, red); });
+    connect(s, &MeasurementSession::livePassEnded, this, [this] {
+        Chart1->flush();
+        Chart2->flush();
     });
     connect(s, &MeasurementSession::chartsCleared, this, [this] {
-        for (QChartView *view : {Chart1, Chart2}) {
-            for (QAbstractSeries *series : view->chart()->series())
-                static_cast<QXYSeries *>(series)->clear();
-        }
+        Chart1->clearPoints();
+        Chart2->clearPoints();
         Chart7->clearPoints();
     });
 }

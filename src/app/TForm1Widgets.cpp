@@ -5,6 +5,7 @@
 #include "app/AveragesListView.h"
 #include "app/CaptionPanel.h"
 #include "app/FrequencyChart.h"
+#include "app/LiveContactChart.h"
 #include "app/ListViewSetup.h"
 #include "app/MatIndicator.h"
 #include "presentation/ListColumns.h"
@@ -32,19 +33,6 @@ QFrame *panel(const QString &name, QWidget *parent)
     auto *p = new QFrame(parent);
     p->setObjectName(name);
     return p;
-}
-
-QChartView *contactChart(const QString &name, QWidget *parent)
-{
-    auto *chart = new QChart;
-    chart->legend()->hide();
-    auto *series = new QScatterSeries;
-    series->setMarkerSize(6);
-    chart->addSeries(series);
-    chart->createDefaultAxes();
-    auto *view = new QChartView(chart, parent);
-    view->setObjectName(name);
-    return view;
 }
 
 } // namespace
@@ -193,8 +181,8 @@ QWidget *TForm1::buildWirbeloPages()
     auto *charts = new QVBoxLayout(TabSheet2);
     Panel2 = panel(QStringLiteral("Panel2"), TabSheet2);
     Panel6 = panel(QStringLiteral("Panel6"), TabSheet2);
-    Chart1 = contactChart(QStringLiteral("Chart1"), Panel2);
-    Chart2 = contactChart(QStringLiteral("Chart2"), Panel6);
+    Chart1 = new LiveContactChart(QStringLiteral("Chart1"), Panel2);
+    Chart2 = new LiveContactChart(QStringLiteral("Chart2"), Panel6);
     (new QVBoxLayout(Panel2))->addWidget(Chart1);
     (new QVBoxLayout(Panel6))->addWidget(Chart2);
     charts->addWidget(Panel2);

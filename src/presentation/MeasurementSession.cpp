@@ -9,6 +9,7 @@
 #include "presentation/SignalSounds.h"
 #include "settings/AppSettings.h"
 #include "storage/DatabaseError.h"
+#include "storage/MeasurementJournal.h"
 #include "storage/MeasurementSaver.h"
 
 #include <QDebug>
@@ -46,6 +47,82 @@ void MeasurementSession::toggle()
     m_control.SpeedButton1Click();
 }
 
+// ---------------------------------------------------------------- journal
+
+void MeasurementSession::beginJournal()
+{
+    m_journalBegun = true;
+    m_journaledRecords = 0;
+    if (!m_journal || !m_saver || !m_lists)
+        return;
+    try {
+        m_journal->begin(m_lists->currentAthleteId(), m_settings.Modus, QDateTime::currentDateTime(),
+                         m_decoder.countdown());
+        writeJournal();
+    } catch (const std::exception &e) {
+        // The measurement runs on without a journal; a crash would lose it.
+        qWarning().noquote() << "measurement journal:" << e.what();
+        m_journal->close();
+    }
+}
+
+void MeasurementSession::writeJournal()
+{
+    if (!m_journal || !m_journal->isOpen())
+        return;
+    const auto &records = m_state.RawRecords;
+    QByteArray fresh(qsizetype((records.size() - m_journaledRecords) * TimerRecord::RecordSize), '\0');
+    auto *p = reinterpret_cast<unsigned char *>(fresh.data());
+    for (std::size_t i = m_journaledRecords; i < records.size(); ++i, p += TimerRecord::RecordSize)
+        TimerRecord::toBytes(records[i], p);
+    const PendingMeasurement row = m_saver->rowWithoutRecords(m_state, m_lists->currentAthleteId(), m_settings.Modus,
+                                                              m_control.ElapsedTenths(), m_decoder.countdown());
+    const bool wouldStore = m_control.stopWouldStore() && MeasurementSaver::storesRow(m_state);
+    try {
+        m_journal->write(fresh, row, wouldStore);
+        m_journaledRecords = records.size();
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "measurement journal:" << e.what();
+        m_journal->close();
+    }
+    m_sinceJournalWrite.start();
+}
+
+void MeasurementSession::passEnded()
+{
+    emit livePassEnded();
+    // Begun with the first pass, when the state holds this run's records
+    // only. Passes are 100 ms apart: writing once 800 ms have passed keeps
+    // the gaps below a second.
+    if (!m_journalBegun)
+        beginJournal();
+    else if (m_sinceJournalWrite.isValid() && m_sinceJournalWrite.elapsed() >= 800)
+        writeJournal();
+}
+
+void MeasurementSession::runEnded()
+{
+    if (!m_journal)
+        return;
+    if (m_keepJournal)
+        m_journal->close(); // offered at the next start
+    else
+        m_journal->remove();
+    m_sinceJournalWrite.invalidate();
+}
+
+void MeasurementSession::deviceLineLost(const QDateTime &at, int elapsedTenths)
+{
+    QString text = tr("Die Verbindung zum Messgerät ist um %1 Uhr abgebrochen (nach %2 Messzeit).")
+                       .arg(at.toString(QStringLiteral("HH:mm:ss")), ConvertTime(elapsedTenths / 10.0));
+    text += QLatin1Char('\n');
+    text += m_stored ? tr("Die Messung wurde bis zu diesem Zeitpunkt gespeichert.")
+                     : tr("Die Messung wurde nicht gespeichert.");
+    emit connectionLost(text);
+    if (m_prompts)
+        m_prompts->inform(text);
+}
+
 // ---------------------------------------------------------------- measurement control
 
 bool MeasurementSession::askRetryPort(const QString &text)
@@ -66,6 +143,9 @@ void MeasurementSession::setStartButtonRunning(bool running)
     if (running) {
         m_contactCount = -1;
         m_firstFlight = -1;
+        m_journalBegun = false;
+        m_stored = false;
+        m_keepJournal = false;
         emit started(mode());
     } else {
         emit stopped();
@@ -131,9 +211,12 @@ void MeasurementSession::InsertDataIntoTable()
                                                                  m_control.ElapsedTenths(), m_decoder.countdown());
         // A jump measurement is stored as a single jump or a series.
         m_settings.Modus = mode;
+        m_stored = outcome.stored;
         if (outcome.stored)
             emit stored(outcome.id);
     } catch (const std::exception &e) {
+        // Kept in a recovery file, or else only in the journal.
+        m_keepJournal = m_saver->keptFile().isEmpty();
         if (dynamic_cast<const DatabaseError *>(&e))
             m_settings.Modus = mode;
         const QString reason = DatabaseError::textOf(e);

@@ -12,6 +12,7 @@
 #include "acquisition/MeasurementControlView.h"
 #include "acquisition/Mode.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -19,6 +20,7 @@ struct AppSettings;
 struct MeasurementState;
 class ListStore;
 class MeasurementControlLink;
+class MeasurementJournal;
 class MeasurementListController;
 class MeasurementSaver;
 class SessionPrompts;
@@ -35,6 +37,9 @@ public:
 
     // Storage side; without it nothing is stored and no list is reloaded.
     void setStorage(MeasurementListController *lists, MeasurementSaver *saver);
+    // Where the running measurement is journaled (at least once a second);
+    // without it nothing is journaled.
+    void setJournal(MeasurementJournal *journal) { m_journal = journal; }
     void setPrompts(SessionPrompts *prompts) { m_prompts = prompts; }
     void setSounds(SignalSounds *sounds) { m_sounds = sounds; }
 
@@ -75,6 +80,10 @@ signals:
     void matChanged(int mat, bool pressed);
     void contactPointAdded(int channel, double value, bool red);
     void chartsCleared();
+    // Once per polling pass: the live views draw the points of the pass.
+    void livePassEnded();
+    // The device line was lost; the text says when and what was stored.
+    void connectionLost(const QString &message);
 
 private:
     // MeasurementControlView
@@ -95,6 +104,9 @@ private:
     void liveEventDecoded() override;
     void tick(int elapsedSeconds, int countdownSeconds) override;
     void trace(const QString &line) override;
+    void passEnded() override;
+    void runEnded() override;
+    void deviceLineLost(const QDateTime &at, int elapsedTenths) override;
 
     // DecoderView
     void matIndicator(int matte, bool pressed) override;
@@ -104,6 +116,8 @@ private:
     void clearCharts() override;
 
     int showJumpList();
+    void beginJournal();
+    void writeJournal();
 
     AppSettings &m_settings;
     MeasurementState &m_state;
@@ -115,6 +129,12 @@ private:
     MeasurementSaver *m_saver = nullptr;
     SessionPrompts *m_prompts = nullptr;
     SignalSounds *m_sounds = nullptr;
+    MeasurementJournal *m_journal = nullptr;
+    bool m_journalBegun = false;
+    std::size_t m_journaledRecords = 0;
+    QElapsedTimer m_sinceJournalWrite;
+    bool m_keepJournal = false; // the run ended but its row is kept nowhere else
+    bool m_stored = false;      // the last stop stored a row
     QString m_timeText = QStringLiteral("00:00");
     bool m_timeRed = false;
     int m_contactCount = -1;

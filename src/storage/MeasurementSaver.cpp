@@ -143,24 +143,38 @@ long long MeasurementSaver::insertRow(TDataModule1 &data, const PendingMeasureme
     return id;
 }
 
+bool MeasurementSaver::storesRow(const MeasurementState &state)
+{
+    return state.AcceptedRecords.size() != 2;
+}
+
+PendingMeasurement MeasurementSaver::rowWithoutRecords(const MeasurementState &state, long long athleteId,
+                                                       int currentMode, int elapsedTenths,
+                                                       int countdownInEffect) const
+{
+    PendingMeasurement row;
+    row.refId = athleteId;
+    row.datum = m_clock();
+    row.nummer = ntgMode(currentMode, state.Stuetzphasen.size());
+    row.reserve1 = elapsedTenths;
+    // The default note is typed without a length limit; BEM holds 100
+    // characters, and a longer text would keep every measurement out.
+    row.bem = CharacterCount::left(m_settings.Bemerkung, MeasurementEdits::NoteLength);
+    row.countdown = countdownInEffect;
+    if (m_settings.hoppingOptionOn())
+        row.hoppingOpt = m_settings.HoppingCount;
+    return row;
+}
+
 SaveOutcome MeasurementSaver::InsertDataIntoTable(const MeasurementState &state, long long athleteId,
                                                   int &currentMode, int elapsedTenths, int countdownInEffect)
 {
     SaveOutcome outcome;
-    if (state.AcceptedRecords.size() != 2) {
-        currentMode = ntgMode(currentMode, state.Stuetzphasen.size());
-        PendingMeasurement row;
-        row.refId = athleteId;
-        row.datum = m_clock();
-        row.nummer = currentMode;
-        row.reserve1 = elapsedTenths;
-        // The default note is typed without a length limit; BEM holds 100
-        // characters, and a longer text would keep every measurement out.
-        row.bem = CharacterCount::left(m_settings.Bemerkung, MeasurementEdits::NoteLength);
+    m_keptFile.clear();
+    if (storesRow(state)) {
+        PendingMeasurement row = rowWithoutRecords(state, athleteId, currentMode, elapsedTenths, countdownInEffect);
+        currentMode = row.nummer;
         row.datenfeld = recordBytes(state);
-        row.countdown = countdownInEffect;
-        if (m_settings.hoppingOptionOn())
-            row.hoppingOpt = m_settings.HoppingCount;
         try {
             outcome.id = insertRow(m_data, row);
         } catch (const DatabaseError &error) {
@@ -168,6 +182,7 @@ SaveOutcome MeasurementSaver::InsertDataIntoTable(const MeasurementState &state,
             QString kept;
             try {
                 kept = m_recovery.keep(row);
+                m_keptFile = kept;
             } catch (const std::exception &writeError) {
                 throw DatabaseError(error.message() + QStringLiteral("\n\n")
                                     + QCoreApplication::translate("MeasurementSaver",

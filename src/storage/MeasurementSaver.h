@@ -36,6 +36,18 @@ public:
     SaveOutcome InsertDataIntoTable(const MeasurementState &state, long long athleteId, int &currentMode,
                                     int elapsedTenths, int countdownInEffect);
 
+    // The row a stop now would store, without its DATENFELD: what
+    // InsertDataIntoTable writes (mode after the NTG rule, the default note,
+    // the hop target) and what the journal of a running measurement keeps.
+    PendingMeasurement rowWithoutRecords(const MeasurementState &state, long long athleteId, int currentMode,
+                                         int elapsedTenths, int countdownInEffect) const;
+    // False when the measurement holds exactly two accepted records: such a
+    // measurement is not stored.
+    static bool storesRow(const MeasurementState &state);
+    // The recovery file the last InsertDataIntoTable kept because the
+    // database refused the row; empty when it kept none.
+    QString keptFile() const { return m_keptFile; }
+
     // The NTG rule alone.
     static int ntgMode(int currentMode, std::size_t supportPhases);
     // RawRecords as stored: 9 bytes each, in order.
@@ -55,4 +67,5 @@ private:
     const AppSettings &m_settings;
     std::function<void()> m_reload;
     std::function<QDateTime()> m_clock;
+    QString m_keptFile;
 };

@@ -13,8 +13,12 @@
 #include <QTimer>
 #include <algorithm>
 
-AppTestBench::AppTestBench(int mode, const std::function<void(AppSettings &)> &tweak)
+AppTestBench::AppTestBench(int mode, const std::function<void(AppSettings &)> &tweak, const QString &dataDir)
 {
+    if (!dataDir.isEmpty())
+        m_path = QDir(dataDir).absolutePath() + QLatin1Char('/');
+    else if (m_dir.isValid())
+        m_path = m_dir.path() + QLatin1Char('/');
     // The embedded engine's lock folder is shared by every program on the
     // machine; these tests use one of their own, so nothing else can block them.
     if (!qEnvironmentVariableIsSet("FIREBIRD_LOCK")) {

@@ -27,11 +27,14 @@ struct StoredUnit {
 class AppTestBench {
 public:
     // Short runs: countdown 1 s, exercise 2 s, sideways 3 s, quiet time 1 s.
-    explicit AppTestBench(int mode, const std::function<void(AppSettings &)> &tweak = {});
+    // dataDir: an existing data directory to start on (default: a new
+    // temporary one).
+    explicit AppTestBench(int mode, const std::function<void(AppSettings &)> &tweak = {},
+                          const QString &dataDir = {});
     ~AppTestBench();
 
-    bool valid() const { return m_dir.isValid() && window && window->dataAvailable(); }
-    QString dataDirectory() const { return m_dir.path() + QLatin1Char('/'); }
+    bool valid() const { return !m_path.isEmpty() && window && window->dataAvailable(); }
+    QString dataDirectory() const { return m_path; }
 
     // What main() hands to the window, for this bench's folder, database,
     // state and ports (a second window on the same data uses it too).
@@ -53,6 +56,7 @@ public:
     static QByteArray expectedRecords(const AthleteScript &script);
 
     QTemporaryDir m_dir;
+    QString m_path;
     AppSettings settings;
     std::unique_ptr<AppIniStore> ini;
     QMap<int, QString> ports;

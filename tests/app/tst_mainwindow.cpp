@@ -2,6 +2,7 @@
 // pseudo-terminal and short scripted athletes: every mode runs to its own
 // end, stores exactly what the device sent and shows it in its list.
 #include "AppTestBench.h"
+#include "DeviceStream.h"
 
 #include "acquisition/MeasurementControl.h"
 #include "app/AppFonts.h"
@@ -29,6 +30,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
+
+#include <sys/ioctl.h>
 
 namespace {
 
@@ -173,6 +176,7 @@ private slots:
     void sidewaysFalseStartIsNotStored();
     void portErrorCancelLeavesEverythingIdle();
     void unpluggedDeviceStopsInOrder();
+    void stopByHandTakesInEveryArrivedFrame();
     void modeSwitchRebuildsTheListAndF5Reloads();
     void closingWritesTheSettings();
     void athleteCommandsFromTheMenusAndLists();
@@ -505,16 +509,62 @@ void TestMainWindow::unpluggedDeviceStopsInOrder()
     bench.device.setUnplugDelay(1500);
     bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
     TForm1 &w = *bench.window;
+    QString message;
+    bench.answerNextMessageBox(QMessageBox::Ok, &message);
+    const QTime before = QTime::currentTime();
     bench.pressEnter();
     QVERIFY(bench.waitUntilIdle(20000));
     QCOMPARE(w.SpeedButton1->text(), MeasurementControl::startCaption());
     QVERIFY(!w.port().IsOpen());
+    // The operator is told that the line was lost, when, and what was kept.
+    QTRY_VERIFY(!message.isEmpty());
+    QVERIFY2(message.contains(QStringLiteral("Verbindung zum Messgerät")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("bis zu diesem Zeitpunkt gespeichert")), qPrintable(message));
+    const QRegularExpressionMatch at = QRegularExpression(QStringLiteral("um (\\d\\d:\\d\\d:\\d\\d) Uhr")).match(message);
+    QVERIFY2(at.hasMatch(), qPrintable(message));
+    const QTime lostAt = QTime::fromString(at.captured(1), QStringLiteral("HH:mm:ss"));
+    // The device goes away 1.5 s after the start.
+    QVERIFY2(before.secsTo(lostAt) >= 1 && before.secsTo(lostAt) <= 4, qPrintable(message));
     // Jump measurements are stored at every stop: the records that came in.
     const QList<StoredUnit> units = bench.units();
     QCOMPARE(units.size(), 1);
     QVERIFY(!units[0].datenfeld.isEmpty());
     QVERIFY(units[0].datenfeld.size() < AppTestBench::expectedRecords(script).size());
     QCOMPARE(units[0].datenfeld, AppTestBench::expectedRecords(script).left(units[0].datenfeld.size()));
+}
+
+void TestMainWindow::stopByHandTakesInEveryArrivedFrame()
+{
+    AppTestBench bench(1, [](AppSettings &s) { s.Sekunden = 600; });
+    QVERIFY(bench.valid());
+    // The test plays the device on a pseudo-terminal of its own.
+    PseudoTerminal pty;
+    QString error;
+    QVERIFY2(pty.open(&error), qPrintable(error));
+    bench.ports[1] = pty.slavePath();
+    bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
+    bench.pressEnter();
+    QVERIFY(bench.window->control().isRunning());
+
+    // 19 s of steps arrive while no polling pass runs (the event loop is
+    // not entered): the input queue holds them all when the operator stops.
+    const DeviceStream stream = DeviceStream::steps(19, 10);
+    QCOMPARE(stream.bytes.size(), 3990);
+    QCOMPARE(pty.write(stream.bytes), stream.bytes.size());
+    int queued = 0;
+    QDeadlineTimer deadline(5000);
+    while (::ioctl(pty.slaveFd(), FIONREAD, &queued) == 0 && queued < stream.bytes.size() && !deadline.hasExpired())
+        QThread::msleep(5);
+    QCOMPARE(queued, stream.bytes.size());
+    bench.pressEnter();
+    QVERIFY(!bench.window->control().isRunning());
+
+    // Every event is stored, and every tick counted: 19 s in tenths.
+    const QList<StoredUnit> units = bench.units();
+    QCOMPARE(units.size(), 1);
+    QCOMPARE(units[0].datenfeld.size(), stream.records.size());
+    QCOMPARE(units[0].datenfeld, stream.records);
+    QCOMPARE(units[0].reserve1, 190);
 }
 
 void TestMainWindow::modeSwitchRebuildsTheListAndF5Reloads()

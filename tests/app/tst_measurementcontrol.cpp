@@ -26,10 +26,13 @@ public:
     void readFrames(const std::function<bool()> &keepGoing,
                     const std::function<void(const _Timer &)> &onRecord) override
     {
+        if (queued.isEmpty() && lineLost)
+            throw DeviceLineLost();
         while (!queued.isEmpty() && keepGoing())
             onRecord(queued.takeFirst());
     }
     QList<_Timer> queued;
+    bool lineLost = false;
     QStringList commands;
 
 private:
@@ -62,6 +65,19 @@ public:
     void InsertDataIntoTable() override { ++stores; }
     void playBeep() override { ++beeps; }
     void playHBeep() override { ++hBeeps; }
+    void passEnded() override { ++passesEnded; }
+    void deviceLineLost(const QDateTime &at, int tenths) override
+    {
+        lostAt = at;
+        lostAfterTenths = tenths;
+        storesWhenTold = stores;
+        runningWhenTold = running;
+    }
+    int passesEnded = 0;
+    QDateTime lostAt;
+    int lostAfterTenths = -1;
+    int storesWhenTold = -1;
+    bool runningWhenTold = true;
 };
 
 _Timer tick()
@@ -109,7 +125,64 @@ private slots:
     void elapsedTenthsStartsAtZeroInEveryMode();
     void extremeSettingsNeitherOverflowNorRunForever_data();
     void extremeSettingsNeitherOverflowNorRunForever();
+    void stopByHandTakesInWhatHadArrived();
+    void lostLineStopsStoresAndTells();
 };
+
+void TestMeasurementControl::stopByHandTakesInWhatHadArrived()
+{
+    // Mode 1, countdown 1 s, exercise 2 s: the third tick ends the exercise.
+    Bench b;
+    b.settings.Modus = 1;
+    b.settings.CountDown = 1;
+    b.settings.Sekunden = 2;
+    b.control.SpeedButton1Click();
+    b.pass();
+    QCOMPARE(b.view.passesEnded, 1);
+    b.link.queued << record(0.5, 1, 2) << tick() << record(1.5, 1, 3) << tick() << record(2.2, 2, 1) << tick()
+                  << record(3.1, 2, 3);
+    b.control.SpeedButton1Click();
+    QVERIFY(!b.control.isRunning());
+    // Everything up to the end of the exercise was taken in, counted and stored once.
+    QCOMPARE(b.state.RawRecords.size(), std::size_t(3));
+    QCOMPARE(b.control.ElapsedTenths(), 30);
+    QCOMPARE(b.view.stores, 1);
+    QCOMPARE(b.link.commands.count(QStringLiteral("Q0")), 1);
+
+    // Stopped by hand with nothing queued: stopped, stored, nothing more.
+    Bench idle;
+    idle.settings.Modus = 2;
+    idle.control.SpeedButton1Click();
+    idle.link.queued << record(0.5, 1, 2);
+    idle.pass();
+    idle.control.SpeedButton1Click();
+    QVERIFY(!idle.control.isRunning());
+    QCOMPARE(idle.state.RawRecords.size(), std::size_t(1));
+    QCOMPARE(idle.view.stores, 1);
+}
+
+void TestMeasurementControl::lostLineStopsStoresAndTells()
+{
+    Bench b;
+    b.settings.Modus = 2;
+    b.settings.AbbruchT = 30;
+    b.control.SpeedButton1Click();
+    b.link.queued << record(0.5, 1, 2) << record(0.7, 1, 3);
+    b.pass();
+    b.tickPass();
+    b.pass();
+    const QDateTime before = QDateTime::currentDateTime();
+    b.link.lineLost = true;
+    b.pass();
+    QVERIFY(!b.control.isRunning());
+    QCOMPARE(b.link.commands.count(QStringLiteral("Q0")), 1);
+    // Told after the stop and the store, with the time of the loss.
+    QCOMPARE(b.view.storesWhenTold, 1);
+    QVERIFY(!b.view.runningWhenTold);
+    QVERIFY(b.view.lostAt >= before && b.view.lostAt <= QDateTime::currentDateTime());
+    QCOMPARE(b.view.lostAfterTenths, 11);
+    QCOMPARE(b.state.RawRecords.size(), std::size_t(2));
+}
 
 void TestMeasurementControl::wirbeloTimeDisplayAndEnd()
 {
