@@ -52,6 +52,8 @@ class FullScreenParts;
 class FullScreenResources;
 class TCOM;
 class TVBO;
+class TrendPanel;
+struct TrendData;
 class TVollbildNTG;
 class TVollbildschirm;
 class TDataModule1;
@@ -156,6 +158,12 @@ public:
     QTreeWidget *ListView5 = nullptr;
     QFrame *CMJ = nullptr;
     QTreeWidget *CMJListView = nullptr;
+    // The lists and the "Verlauf" page beside them (TForm1Trend.cpp).
+    QTabWidget *ResultPages = nullptr;
+    TrendPanel *TrendPage = nullptr;
+    // The file "Verlauf exportieren" writes ("" = cancelled); a save dialog
+    // unless replaced (tests).
+    std::function<QString()> chooseTrendFile;
 
     // MeasurementListsObserver
     void setAthleteCommandsEnabled(bool enabled) override;
@@ -206,6 +214,12 @@ private:
     void connectAthleteCommands();
     void connectReports();
     void updateModeCommands();
+    // The "Verlauf" page (TForm1Trend.cpp).
+    QWidget *withTrendPage(QWidget *resultArea);
+    void connectTrend();
+    TrendData currentTrend() const;
+    void refreshTrend();
+    void exportTrend();
 
     // Measurement side.
     QTreeWidget *listWidget(ListKind list) const;
