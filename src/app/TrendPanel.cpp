@@ -83,11 +83,12 @@ void TrendPanel::showTrend(const TrendData &trend)
     chart->addAxis(yAxis, Qt::AlignLeft);
 
     qreal xMin = std::numeric_limits<qreal>::max(), xMax = std::numeric_limits<qreal>::lowest();
-    double yMax = 0;
+    double yMin = std::numeric_limits<double>::max(), yMax = std::numeric_limits<double>::lowest();
     for (const TrendSeries &s : trend.series)
         for (const TrendSample &p : s.samples) {
             xMin = std::min(xMin, msecs(p.date));
             xMax = std::max(xMax, msecs(p.date));
+            yMin = std::min(yMin, p.value);
             yMax = std::max(yMax, p.value);
         }
     const bool anyPoint = xMin <= xMax;
@@ -151,7 +152,14 @@ void TrendPanel::showTrend(const TrendData &trend)
     }
     xAxis->setRange(QDateTime::fromMSecsSinceEpoch(qint64(xMin - day / 2)),
                     QDateTime::fromMSecsSinceEpoch(qint64(xMax + day / 2)));
-    yAxis->setRange(0, yMax > 0 ? std::ceil(yMax * 1.1) : 1);
+    // The value axis spans the values with a margin, so a change of a few
+    // percent is visible; it starts at 0 only where the values come near it.
+    if (!anyPoint) {
+        yMin = 0;
+        yMax = 1;
+    }
+    const double margin = std::max({(yMax - yMin) * 0.2, std::abs(yMax) * 0.05, 0.5});
+    yAxis->setRange(std::max(0.0, yMin - margin), yMax + margin);
     yAxis->applyNiceNumbers();
 
     m_days->clear();
@@ -162,6 +170,7 @@ void TrendPanel::showTrend(const TrendData &trend)
             item->setTextAlignment(c, Qt::AlignCenter);
         m_days->addTopLevelItem(item);
     }
+    m_days->header()->setStretchLastSection(false);
     for (int c = 0; c < m_days->columnCount(); ++c)
         m_days->resizeColumnToContents(c);
 }
