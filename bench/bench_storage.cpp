@@ -17,6 +17,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include "RecordScript.h"
+
 #include <benchmark/benchmark.h>
 #include <map>
 #include <memory>
@@ -25,15 +27,8 @@ namespace {
 
 _Timer record(double seconds, int channel, bool mat1Pressed, bool mat2Pressed, uint16_t tot)
 {
-    const long long ticks = (long long)(seconds * TimerRecord::TicksPerSecond + 0.5);
-    _Timer r;
-    r.Ueber = uint16_t(ticks / 65535);
-    r.TimerH = uint8_t((ticks % 65535) / 256);
-    r.TimerL = uint8_t((ticks % 65535) % 256);
-    r.Int_ = uint8_t(channel);
-    r.Port = uint8_t((mat1Pressed ? 0 : 1) | (mat2Pressed ? 0 : 2));
-    r.Tot = tot;
-    return r;
+    return RecordScript::make(RecordScript::ticksOf(seconds), uint8_t(channel),
+                              uint8_t((mat1Pressed ? 0 : 1) | (mat2Pressed ? 0 : 2)), tot);
 }
 
 // A Wirbelo measurement of 3 s countdown and 5 s exercise, about 7 contacts a second.

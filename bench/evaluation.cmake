@@ -1,4 +1,4 @@
 # Replay and evaluation speed per mode, row texts included.
 add_executable(bench_evaluation ${CMAKE_CURRENT_LIST_DIR}/bench_evaluation.cpp)
 target_link_libraries(bench_evaluation PRIVATE wirbelo_evaluation benchmark::benchmark)
-target_include_directories(bench_evaluation PRIVATE ${CMAKE_SOURCE_DIR}/tests/acquisition)
+target_include_directories(bench_evaluation PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)

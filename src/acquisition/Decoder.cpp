@@ -1,5 +1,7 @@
 #include "acquisition/Decoder.h"
 
+#include "acquisition/TimeText.h"
+
 #include <algorithm>
 
 namespace {
@@ -236,17 +238,21 @@ void Decoder::MattePressed(double Zeit, int Matte, bool Zustand)
 QString ConvertTime(double Zeit, int Digits)
 {
     Q_UNUSED(Digits);
-    const long long s = static_cast<long long>(Zeit); // truncates toward zero
-    // Integer conversions are not affected by the C library's locale.
-    return QString::asprintf("%2.2lld:%2.2lld", s / 60, s % 60);
+    return TimeText::minutesSeconds(static_cast<long long>(Zeit)); // truncates toward zero
 }
 
 double roundedEventTime(const _Timer &r)
 {
     // t * 10000 = ticks * 10000 / 57600 = ticks * 25 / 144, rounded ties to even.
     const long long num = static_cast<long long>(TimerRecord::ticks(r)) * 25;
+    // Floor division, so a negative time (a damaged blob past the 32-bit
+    // range) rounds its ties to even as well.
     long long q = num / 144;
-    const long long rem = num % 144;
+    long long rem = num % 144;
+    if (rem < 0) {
+        rem += 144;
+        --q;
+    }
     if (rem * 2 > 144 || (rem * 2 == 144 && (q & 1)))
         ++q;
     return double(q) / 10000.0;

@@ -1,6 +1,7 @@
 #pragma once
-// What the decoder tells the screen while it decodes. The main window
-// implements it; replay and tests use NullDecoderView.
+// What the decoder tells the screen while it decodes. The measurement
+// session implements it (and passes it on as signals); replay and tests use
+// NullDecoderView.
 
 class DecoderView {
 public:

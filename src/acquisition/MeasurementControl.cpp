@@ -1,6 +1,7 @@
 #include "acquisition/MeasurementControl.h"
 
 #include "acquisition/Decoder.h"
+#include "acquisition/SingleJumpRule.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -90,7 +91,6 @@ void MeasurementControl::stopMeasurement()
 
 void MeasurementControl::startWirbelo()
 {
-    m_view.showContactLabels();
     m_view.ClearQuery2();
     m_decoder.setCountdown(m_settings.CountDown);
     m_countdownBeepDone = false;
@@ -100,48 +100,40 @@ void MeasurementControl::startWirbelo()
     m_link.txFlush();
     m_running = true;
     m_view.setStartButtonRunning(true);
-    m_view.showContactLabels();
     m_elapsedTenths = 0;
-    m_view.showPanel(MeasurementControlView::Panel::Wirbelo);
     m_decoder.makeAllClear();
-    m_view.setAthleteGridEnabled(false);
     m_timer2.start(100);
     m_startTimeMs = QDateTime::currentMSecsSinceEpoch();
-    m_link.sendCommand('S', '0');
+    m_link.sendStart();
 }
 
 void MeasurementControl::stopWirbelo()
 {
-    m_view.setAthleteGridEnabled(true);
     m_timer2.stop();
     m_view.playHBeep();
-    m_link.sendCommand('Q', '0');
+    m_link.sendStop();
     m_link.close();
     m_running = false;
     m_view.setStartButtonRunning(false);
-    m_view.showContactLabels();
     m_view.setTimeText(QStringLiteral("00:00"));
     // A measurement stopped during the countdown is not stored.
     if (10LL * m_decoder.countdown() < m_elapsedTenths)
         store();
     m_view.setTimeRed(false);
     m_view.selectFirstWirbeloRow();
-    m_view.setWirbeloPagesEnabled(true);
 }
 
 void MeasurementControl::startJumps()
 {
-    m_view.setAthleteGridEnabled(false);
     m_view.trace(QStringLiteral("Messung An"));
     m_view.ClearQuery2();
     m_countdownBeepDone = true;
     m_running = true;
-    m_view.showPanel(MeasurementControlView::Panel::NTG);
     m_decoder.makeAllClear();
     m_view.trace(QStringLiteral("Messung All Clear"));
     m_view.setStartButtonRunning(true);
     m_link.rxFlush();
-    m_link.sendCommand('S', '0');
+    m_link.sendStart();
     m_view.trace(QStringLiteral("Messung Starten"));
     m_timer2.start(100);
     m_view.trace(QStringLiteral("Messung An Fertsch"));
@@ -154,23 +146,19 @@ void MeasurementControl::stopJumps()
     endRun();
     store();
     m_view.setTimeText(ConvertTime(0));
-    m_view.setAthleteGridEnabled(true);
 }
 
 void MeasurementControl::startSideways()
 {
     m_decoder.setFalscherStart(false);
-    m_view.setAthleteGridEnabled(false);
     m_view.trace(QStringLiteral("Messung An Seitlich"));
-    m_view.showPanel(MeasurementControlView::Panel::Seitlich);
     m_link.rxFlush();
     m_link.txFlush();
     m_running = true;
     m_view.setStartButtonRunning(true);
-    m_view.showContactLabels();
     m_view.ClearQuery2();
     m_decoder.makeAllClear();
-    m_link.sendCommand('S', '0');
+    m_link.sendStart();
     m_view.trace(QStringLiteral("Messung Starten"));
     m_timer2.start(100);
     m_view.trace(QStringLiteral("Messung An Fertsch"));
@@ -184,22 +172,19 @@ void MeasurementControl::stopSideways()
     else
         store();
     m_view.setTimeText(QStringLiteral("00:00"));
-    m_view.setAthleteGridEnabled(true);
 }
 
 void MeasurementControl::startCmj()
 {
-    m_view.setAthleteGridEnabled(false);
     m_view.trace(QStringLiteral("Messung An"));
     m_view.ClearQuery2();
     m_running = true;
     m_view.setStartButtonRunning(true);
-    m_view.showPanel(MeasurementControlView::Panel::CMJ);
     m_decoder.makeAllClear();
     m_link.rxFlush();
     m_link.txFlush();
     m_view.trace(QStringLiteral("Messung All Clear"));
-    m_link.sendCommand('S', '0');
+    m_link.sendStart();
     m_view.trace(QStringLiteral("Messung Starten"));
     m_timer2.start(100);
 }
@@ -212,7 +197,6 @@ void MeasurementControl::stopCmj()
     else if (m_decoder.cmjDone())
         store();
     m_view.setTimeText(QStringLiteral("00:00"));
-    m_view.setAthleteGridEnabled(true);
 }
 
 void MeasurementControl::endRun()
@@ -220,7 +204,7 @@ void MeasurementControl::endRun()
     // Timer1 runs only in the jump modes; switching it off elsewhere changes nothing.
     m_timer1.stop();
     m_timer2.stop();
-    m_link.sendCommand('Q', '0');
+    m_link.sendStop();
     m_link.close();
     m_view.trace(QStringLiteral("Messung Aus"));
     m_running = false;
@@ -254,13 +238,25 @@ void MeasurementControl::Timer2_HiTimer()
         }
         m_link.readFrames([this] { return m_timer2.isActive(); },
                           [this](const _Timer &r) { handleRecord(r); });
+    } catch (const Abort &) {
+        // The silent abort of an automatic end.
+        abortPass();
+    } catch (const std::exception &e) {
+        // Any fault of a pass stops the measurement in order; nothing is
+        // shown, but the fault is left in the trace.
+        m_view.trace(QStringLiteral("Messung abgebrochen: %1").arg(QString::fromLocal8Bit(e.what())));
+        abortPass();
     } catch (...) {
-        // Any fault of a pass, and the silent abort of an automatic end,
-        // stops the measurement in order; nothing is shown.
-        m_link.rxFlush();
-        if (m_running)
-            SpeedButton1Click();
+        m_view.trace(QStringLiteral("Messung abgebrochen: unbekannter Fehler"));
+        abortPass();
     }
+}
+
+void MeasurementControl::abortPass()
+{
+    m_link.rxFlush();
+    if (m_running)
+        SpeedButton1Click();
 }
 
 void MeasurementControl::handleRecord(const _Timer &record)
@@ -282,7 +278,7 @@ void MeasurementControl::handleEvent(const _Timer &record)
     if (!m_settings.EinzelMessung || hopping)
         m_timer1.start(); // the full quiet time runs from this event
     const int rows = m_view.InsertNewDataIntoListView();
-    if (m_running && m_settings.EinzelMessung && !hopping && m_decoder.supportPhaseCount() == 2) {
+    if (m_running && singleJumpStops(CurrentMode(), m_settings, std::size_t(m_decoder.supportPhaseCount()))) {
         SpeedButton1Click();
         m_view.singleJumpEnded();
         return;

@@ -2,7 +2,7 @@
 // Runs at most one measurement at a time in the selected mode: the start and
 // stop sequences of every mode, the 100 ms polling pass with its tick rules
 // and automatic ends, and the quiet-time end of the jump modes. Widget-free;
-// it talks to the window through MeasurementControlView.
+// it talks to the measurement session through MeasurementControlView.
 
 #include "acquisition/MeasurementControlDecoder.h"
 #include "acquisition/MeasurementControlLink.h"
@@ -34,7 +34,6 @@ public:
     bool isRunning() const { return m_running; }
     int TickCount() const { return m_tickCount; }
     int ElapsedTenths() const { return m_elapsedTenths; }
-    bool CountdownBeepDone() const { return m_countdownBeepDone; }
     // Millisecond counter at the last mode-1 start (read by the full-screen display).
     qint64 startTimeMs() const { return m_startTimeMs; }
 
@@ -67,6 +66,8 @@ private:
     // The stop common to modes 2 to 6: timers off, stop command, port closed, idle caption.
     void endRun();
 
+    // Ends the pass: the receive queue is dropped and a running measurement stops.
+    void abortPass();
     void handleRecord(const _Timer &record);
     void handleEvent(const _Timer &record);
     void handleTick();

@@ -17,8 +17,9 @@ public:
     virtual bool isOpen() const = 0;
     virtual void rxFlush() = 0;
     virtual void txFlush() = 0;
-    // Sends one command as two single-byte writes ("S" "0" or "Q" "0").
-    virtual void sendCommand(char first, char second) = 0;
+    // The device commands "S" "0" (start) and "Q" "0" (stop).
+    virtual void sendStart() = 0;
+    virtual void sendStop() = 0;
     // Takes the whole frames waiting now. onRecord gets each record, ticks
     // included; event records come with Port already reduced to the two
     // channel bits. The loop ends as soon as keepGoing() is false.

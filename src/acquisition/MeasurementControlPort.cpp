@@ -1,5 +1,6 @@
 #include "acquisition/MeasurementControlPort.h"
 
+#include "device/DeviceCommands.h"
 #include "device/TCOM.h"
 
 MeasurementControlPort::MeasurementControlPort(TCOM &port) : m_port(port), m_reader(port) {}
@@ -30,10 +31,14 @@ void MeasurementControlPort::txFlush()
     m_port.TxFlush();
 }
 
-void MeasurementControlPort::sendCommand(char first, char second)
+void MeasurementControlPort::sendStart()
 {
-    m_port.Send(uint8_t(first));
-    m_port.Send(uint8_t(second));
+    DeviceCommands::sendStart(m_port);
+}
+
+void MeasurementControlPort::sendStop()
+{
+    DeviceCommands::sendStop(m_port);
 }
 
 void MeasurementControlPort::readFrames(const std::function<bool()> &keepGoing,

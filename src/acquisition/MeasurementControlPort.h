@@ -25,7 +25,8 @@ public:
     bool isOpen() const override;
     void rxFlush() override;
     void txFlush() override;
-    void sendCommand(char first, char second) override;
+    void sendStart() override;
+    void sendStop() override;
     void readFrames(const std::function<bool()> &keepGoing,
                     const std::function<void(const _Timer &)> &onRecord) override;
 

@@ -6,8 +6,6 @@
 
 class MeasurementControlView {
 public:
-    enum class Panel { Wirbelo, NTG, Seitlich, CMJ };
-
     virtual ~MeasurementControlView() = default;
 
     // Port error box with OK and Cancel; true means "try again".
@@ -15,20 +13,16 @@ public:
     // Plain message box ("Startbedingungen sind nicht erfüllt !").
     virtual void showMessage(const QString &text) = 0;
 
-    // The start button: "Messung stoppen" while running, "Messung starten" while idle.
+    // The run begins (true) or ends (false): the start button reads
+    // "Messung stoppen" while running, "Messung starten" while idle.
     virtual void setStartButtonRunning(bool running) = 0;
     // The time display: text and colour (red while counting down).
     virtual void setTimeText(const QString &text) = 0;
     virtual void setTimeRed(bool red) = 0;
-    // The contact counter (shown with two digits) and its caption.
+    // The contact counter (shown with two digits). What else the screen
+    // shows while running (the mode's panel, the athlete list locked)
+    // follows from setStartButtonRunning and the mode.
     virtual void setContactCount(int count) = 0;
-    virtual void showContactLabels() = 0;
-    // The athlete list takes no input while a measurement runs.
-    virtual void setAthleteGridEnabled(bool enabled) = 0;
-    // Makes the mode's result panel visible; for the Wirbelo pages also
-    // selects the first page and disables them while the measurement runs.
-    virtual void showPanel(Panel panel) = 0;
-    virtual void setWirbeloPagesEnabled(bool enabled) = 0;
     // Selects the first row of the Wirbelo list when it has one.
     virtual void selectFirstWirbeloRow() = 0;
 

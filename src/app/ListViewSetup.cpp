@@ -73,7 +73,8 @@ void fitToSamples(QTreeWidget *list, const QMap<int, QString> &samples, int extr
     }
 }
 
-void addRow(QTreeWidget *list, const QStringList &texts)
+// Adds one row with the column alignments.
+static void addRow(QTreeWidget *list, const QStringList &texts)
 {
     const QList<int> alignments = list->property(alignmentsProperty).value<QList<int>>();
     auto *item = new QTreeWidgetItem(list);

@@ -26,7 +26,5 @@ void setup(QTreeWidget *list, const QString &name, const QList<ListColumn> &colu
 void fitToSamples(QTreeWidget *list, const QMap<int, QString> &samples, int extra);
 // Replaces all rows; each row is caption, sub-item 0, sub-item 1, ...
 void fill(QTreeWidget *list, const QList<QStringList> &rows);
-// Adds one row with the column alignments.
-void addRow(QTreeWidget *list, const QStringList &texts);
 
 } // namespace ListViewSetup

@@ -73,7 +73,6 @@ void TForm1::FormCreate()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
-    m_profileDirectory = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
     m_actions.create(this);
     m_store = std::make_unique<ListStore>();
     buildWidgets();
@@ -293,8 +292,7 @@ void TForm1::offerRecoveredMeasurements()
                 m_recovery->discard(path);
             }
         } catch (const std::exception &e) {
-            const auto *db = dynamic_cast<const DatabaseError *>(&e);
-            QMessageBox::critical(this, windowTitle(), db ? db->message() : QString::fromLocal8Bit(e.what()));
+            QMessageBox::critical(this, windowTitle(), DatabaseError::textOf(e));
         }
     }
 }

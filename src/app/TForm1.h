@@ -1,8 +1,8 @@
 #pragma once
 // The main window: athlete list above, the current mode's measurements
-// below, the time display and the start button. It owns the widgets and
-// wires them to the measurement control, the decoder, the evaluation lists
-// and the data module; the logic lives in those.
+// below, the time display and the start button. It owns the widgets, draws
+// the lists from the ListStore and follows the MeasurementSession's signals;
+// the logic lives in the presentation, evaluation and storage libraries.
 
 #include "app/MainActions.h"
 #include "evaluation/ListRow.h"
@@ -266,7 +266,6 @@ private:
     ReportCommands *m_reports = nullptr;
     FullScreenParts *m_fullScreen = nullptr;
     Zeitprotokoll m_zeitprotokoll;
-    QString m_profileDirectory;
     bool m_formShown = false;
     bool m_dataAvailable = false;
     bool m_fillingGrid = false;

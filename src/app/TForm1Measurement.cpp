@@ -2,6 +2,7 @@
 #include "app/TForm1.h"
 
 #include "acquisition/MeasurementControl.h"
+#include "acquisition/TimeText.h"
 #include "app/FrequencyChart.h"
 #include "app/MatIndicator.h"
 #include "presentation/ListStore.h"
@@ -40,7 +41,7 @@ void TForm1::connectSession()
         LMDLabel1->setStyleSheet(red ? QStringLiteral("color: red;") : QStringLiteral("color: green;"));
     });
     connect(s, &MeasurementSession::contactCountChanged, this,
-            [this](int count) { Label23->setText(QString::asprintf("%02d", count)); });
+            [this](int count) { Label23->setText(TimeText::twoDigits(count)); });
     connect(s, &MeasurementSession::matChanged, this,
             [this](int mat, bool pressed) { (mat == 1 ? Matte1 : Matte2)->setPressed(pressed); });
     connect(s, &MeasurementSession::contactPointAdded, this, [this](int channel, double value, bool) {

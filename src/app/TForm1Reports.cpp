@@ -1,6 +1,6 @@
 // The main window's print commands: the report input is made from the data
 // module's current athlete and measurement rows, the current mode, the shown
-// page of mode 1 and the list's on-screen column widths.
+// page of mode 1 and the list's on-screen column widths as the list store keeps them.
 
 #include "app/TForm1.h"
 
@@ -10,9 +10,9 @@
 #include "presentation/MeasurementListController.h"
 #include "storage/TDataModule1.h"
 
-#include <QHeaderView>
+#include "presentation/ListStore.h"
+
 #include <QTabWidget>
-#include <QTreeWidget>
 
 void TForm1::connectReports()
 {
@@ -30,10 +30,8 @@ ReportInput TForm1::currentReportInput() const
     r.view = Bemerkung->currentWidget() == TabSheet1   ? ReportView::List
              : Bemerkung->currentWidget() == TabSheet3 ? ReportView::Frequency
                                                        : ReportView::None;
-    if (r.mode == 1) {
-        for (int k = 0; k < ListView4->header()->count(); ++k)
-            r.shownWidths << (ListView4->isColumnHidden(k) ? 0 : ListView4->columnWidth(k));
-    }
+    if (r.mode == modeNumber(Mode::Wirbelo))
+        r.shownWidths = m_store->table(ListKind::Wirbelo).shownWidths;
     TDataModule1 *data = m_services.data;
     if (m_dataAvailable && data && data->Query1.Active() && data->Query1.RecNo() >= 0) {
         r.athlete = AthleteRecord::fromCurrentRow(data->Query1);

@@ -14,10 +14,8 @@ bool WirbeloApplication::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const DatabaseError &e) {
-        showError(e.message());
     } catch (const std::exception &e) {
-        showError(QString::fromLocal8Bit(e.what()));
+        showError(DatabaseError::textOf(e));
     }
     return false;
 }

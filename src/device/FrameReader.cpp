@@ -1,10 +1,14 @@
 #include "device/FrameReader.h"
 
-#include "device/TCOM.h"
 
 #include <QDebug>
 
-FrameReader::FrameReader(TCOM &port) : FPort(port) {}
+FrameReader::FrameReader(ByteSource &source) : FSource(source) {}
+
+FrameReader::FrameReader(TCOM &port)
+    : FOwnedSource(std::make_unique<PortByteSource>(port)), FSource(*FOwnedSource)
+{
+}
 
 void FrameReader::resetCounters()
 {
@@ -14,13 +18,13 @@ void FrameReader::resetCounters()
 
 int FrameReader::read()
 {
-    const uint32_t n = FPort.InBufUsed() / TimerRecord::FrameSize;
+    const uint32_t n = FSource.available() / TimerRecord::FrameSize;
     int frames = 0;
     for (uint32_t i = 0; i < n; ++i) {
         if (FKeepRunning && !FKeepRunning())
             break;
         uint8_t marker = 0;
-        if (!FPort.GetData(&marker, 1))
+        if (!FSource.take(&marker, 1))
             break;
         if (marker != TimerRecord::FrameMarker) {
             qDebug() << "Hmmmm.........";
@@ -30,7 +34,7 @@ int FrameReader::read()
         unsigned char bytes[TimerRecord::RecordSize];
         // n came from the queue level and every repetition takes at most a
         // frame, so the record is there; a port that lost its line is not.
-        if (!FPort.GetData(bytes, TimerRecord::RecordSize))
+        if (!FSource.take(bytes, TimerRecord::RecordSize))
             break;
         FCurrent = TimerRecord::fromBytes(bytes);
         ++FFramesRead;

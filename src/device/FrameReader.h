@@ -1,5 +1,6 @@
 #pragma once
-// Splits the bytes waiting on the device port into 10-byte frames, once per
+// Splits the bytes waiting at a byte source (the device port, or a recorded
+// stream) into 10-byte frames, once per
 // polling pass, and hands each record on: ticks to the tick handler, all
 // other records (with Port reduced to the two channel bits) to the event
 // handler. A stream out of step re-synchronises by dropping single bytes
@@ -8,10 +9,12 @@
 // Handlers may throw (a measurement ends by a silent abort from inside the
 // loop); the exception leaves read() unchanged and the counters stay true.
 
+#include "device/ByteSource.h"
 #include "device/TimerRecord.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class TCOM;
 
@@ -19,6 +22,8 @@ class FrameReader {
 public:
     using RecordHandler = std::function<void(const _Timer &)>;
 
+    explicit FrameReader(ByteSource &source);
+    // Reads the receive queue of the port.
     explicit FrameReader(TCOM &port);
 
     void setTickHandler(RecordHandler h) { FOnTick = std::move(h); }
@@ -41,7 +46,8 @@ public:
     void resetCounters();
 
 private:
-    TCOM &FPort;
+    std::unique_ptr<ByteSource> FOwnedSource;
+    ByteSource &FSource;
     RecordHandler FOnTick;
     RecordHandler FOnEvent;
     std::function<bool()> FKeepRunning;

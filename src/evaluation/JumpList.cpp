@@ -1,5 +1,6 @@
 #include "evaluation/JumpList.h"
 
+#include "acquisition/SingleJumpRule.h"
 #include "evaluation/JumpMath.h"
 #include "evaluation/NumberFormat.h"
 
@@ -87,7 +88,7 @@ JumpListResult build(const MeasurementState &state, Mode currentMode, const AppS
     }
 
     if (phases.size() == 2) {
-        result.stopSingleJump = settings.EinzelMessung && currentMode != Mode::Hopping;
+        result.stopSingleJump = singleJumpStops(currentMode, settings, phases.size());
         result.fullScreenHeight = JumpHeight(phases[1].Start - phases[0].Stop);
     }
 

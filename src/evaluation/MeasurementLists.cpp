@@ -1,5 +1,6 @@
 #include "evaluation/MeasurementLists.h"
 
+#include "acquisition/TimeText.h"
 #include "evaluation/Evaluator.h"
 #include "evaluation/JumpMath.h"
 #include "evaluation/NumberFormat.h"
@@ -35,6 +36,11 @@ QString longTimeFormat(const QLocale &locale)
 
 } // namespace
 
+MeasurementLists::MeasurementLists(const AppSettings &settings, const QLocale &locale)
+    : m_settings(settings), m_locale(locale), m_timeFormat(longTimeFormat(locale))
+{
+}
+
 QString MeasurementLists::dateText(const QDateTime &d) const
 {
     return m_locale.toString(d.date(), QLocale::ShortFormat);
@@ -42,7 +48,7 @@ QString MeasurementLists::dateText(const QDateTime &d) const
 
 QString MeasurementLists::timeText(const QDateTime &d) const
 {
-    return m_locale.toString(d.time(), longTimeFormat(m_locale));
+    return m_locale.toString(d.time(), m_timeFormat);
 }
 
 QString MeasurementLists::dateTimeText(const QDateTime &d) const
@@ -57,7 +63,7 @@ ListRow MeasurementLists::wirbeloRow(const StoredMeasurement &row, const Measure
     const long long t = (static_cast<long long>(row.Reserve1) - 10LL * C) / 10; // trunc
     ListRow r;
     r.caption = dateTimeText(row.Datum);
-    r.subItems << NumberFormat::twoDigits(t / 60) + QLatin1Char(':') + NumberFormat::twoDigits(t % 60)
+    r.subItems << TimeText::minutesSeconds(t)
                << F(s.MaxFrequenz, 4, 2, m_locale) << F(s.MittelFrequenz, 4, 2, m_locale)
                << F(s.KonLi * 1000, 3, 0, m_locale) << F(s.KonRe * 1000, 3, 0, m_locale)
                << F(s.HubLi * 1000, 3, 0, m_locale) << F(s.HubRe * 1000, 3, 0, m_locale)

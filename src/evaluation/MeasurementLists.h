@@ -36,8 +36,7 @@ struct ListBuildResult {
 
 class MeasurementLists {
 public:
-    MeasurementLists(const AppSettings &settings, const QLocale &locale)
-        : m_settings(settings), m_locale(locale) {}
+    MeasurementLists(const AppSettings &settings, const QLocale &locale);
 
     // The timing log every evaluation of the builders appends to (none by default).
     void setZeitprotokoll(Zeitprotokoll *log) { m_log = log; }
@@ -72,6 +71,7 @@ private:
     const AppSettings &m_settings;
     QLocale m_locale;
     Zeitprotokoll *m_log = nullptr;
+    QString m_timeFormat; // the long time format without a time-zone name, worked out once
 };
 
 // The three means of sideways jumping in milliseconds.

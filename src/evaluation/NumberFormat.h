@@ -33,9 +33,6 @@ QString fixed(double value, int width, int decimals, const QLocale &locale, doub
 // printf-style "%W.Pd": at least P digits (zero padded), at least W characters.
 QString integer(long long value, int width = 2, int precision = 2);
 
-// "%2.2d"
-inline QString twoDigits(long long value) { return integer(value, 2, 2); }
-
 // Shortest general format (up to 15 significant digits, trailing zeros
 // dropped), as used for axis labels.
 QString general(double value, const QLocale &locale);

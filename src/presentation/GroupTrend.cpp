@@ -1,6 +1,7 @@
 #include "presentation/GroupTrend.h"
 
 #include "evaluation/MeasurementLists.h"
+#include "presentation/MeasurementListBuild.h"
 #include "presentation/MeasurementListController.h"
 #include "presentation/ModeTable.h"
 #include "storage/MeasurementQueryText.h"
@@ -27,12 +28,7 @@ std::vector<AthletePoints> points(TDataModule1 &data, const AppSettings &setting
                                                              modeNumber(mode)));
         units.Open();
         const std::vector<StoredMeasurement> rows = MeasurementListController::allRows(units);
-        switch (ModeTable::row(mode).list) {
-        case ListKind::Wirbelo: a.points = lists.wirbeloList(rows, mode).trend; break;
-        case ListKind::Sideways: a.points = lists.sidewaysList(rows, mode).trend; break;
-        case ListKind::Cmj: a.points = lists.cmjList(rows, mode).trend; break;
-        default: a.points = lists.ntgList(rows, mode).trend; break;
-        }
+        a.points = buildMeasurementList(lists, ModeTable::row(mode).list, rows, mode).trend;
         athletes.push_back(std::move(a));
     }
     return athletes;

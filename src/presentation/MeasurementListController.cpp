@@ -1,5 +1,7 @@
 #include "presentation/MeasurementListController.h"
 
+#include "presentation/MeasurementListBuild.h"
+
 #include "acquisition/MeasurementState.h"
 #include "evaluation/Evaluator.h"
 #include "evaluation/JumpList.h"
@@ -127,12 +129,7 @@ ListBuildResult MeasurementListController::build(ListKind list, const std::vecto
 {
     MeasurementLists lists(m_settings, m_locale);
     lists.setZeitprotokoll(m_log);
-    switch (list) {
-    case ListKind::Wirbelo: return lists.wirbeloList(rows, mode, readMilliseconds);
-    case ListKind::Sideways: return lists.sidewaysList(rows, mode);
-    case ListKind::Cmj: return lists.cmjList(rows, mode);
-    default: return lists.ntgList(rows, mode);
-    }
+    return buildMeasurementList(lists, list, rows, mode, readMilliseconds);
 }
 
 void MeasurementListController::show(ListKind list, const ListBuildResult &built)

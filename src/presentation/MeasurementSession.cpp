@@ -43,11 +43,7 @@ const MeasurementState &MeasurementSession::state() const
 
 void MeasurementSession::toggle()
 {
-    const bool wasRunning = isRunning();
     m_control.SpeedButton1Click();
-    // Announced once the whole start sequence has run (state reset, device started).
-    if (!wasRunning && isRunning())
-        emit started(mode());
 }
 
 // ---------------------------------------------------------------- measurement control
@@ -66,11 +62,14 @@ void MeasurementSession::showMessage(const QString &text)
 
 void MeasurementSession::setStartButtonRunning(bool running)
 {
+    // The moment the run begins or ends (the start button changes its caption).
     if (running) {
         m_contactCount = -1;
         m_firstFlight = -1;
-    } else
+        emit started(mode());
+    } else {
         emit stopped();
+    }
 }
 
 void MeasurementSession::setTimeText(const QString &text)
@@ -134,13 +133,10 @@ void MeasurementSession::InsertDataIntoTable()
         m_settings.Modus = mode;
         if (outcome.stored)
             emit stored(outcome.id);
-    } catch (const DatabaseError &e) {
-        m_settings.Modus = mode;
-        emit failed(e.message());
-        if (m_prompts)
-            m_prompts->showError(e.message());
     } catch (const std::exception &e) {
-        const QString reason = QString::fromLocal8Bit(e.what());
+        if (dynamic_cast<const DatabaseError *>(&e))
+            m_settings.Modus = mode;
+        const QString reason = DatabaseError::textOf(e);
         emit failed(reason);
         if (m_prompts)
             m_prompts->showError(reason);

@@ -84,10 +84,6 @@ private:
     void setTimeText(const QString &text) override;
     void setTimeRed(bool red) override;
     void setContactCount(int count) override;
-    void showContactLabels() override {}
-    void setAthleteGridEnabled(bool) override {}
-    void showPanel(Panel) override {}
-    void setWirbeloPagesEnabled(bool) override {}
     void selectFirstWirbeloRow() override;
     void ClearQuery2() override;
     void ShowMehrMessung() override;

@@ -4,17 +4,13 @@
 #include "evaluation/Evaluator.h"
 #include "evaluation/JumpList.h"
 #include "evaluation/MeasurementLists.h"
+#include "presentation/MeasurementListBuild.h"
 
 namespace ExportListTables {
 
 ListKind kindOfMode(int mode)
 {
-    switch (mode) {
-    case 1: return ListKind::Wirbelo;
-    case 4: return ListKind::Sideways;
-    case 5: return ListKind::Cmj;
-    default: return ListKind::Ntg;
-    }
+    return measurementListOf(mode);
 }
 
 int idSubItem(ListKind kind)
@@ -35,13 +31,7 @@ ListTable measurementList(int mode, const std::vector<StoredMeasurement> &rows, 
     ListTable table;
     table.kind = kindOfMode(mode);
     table.columns = ListColumns::columns(table.kind);
-    ListBuildResult built;
-    switch (table.kind) {
-    case ListKind::Wirbelo: built = lists.wirbeloList(rows, modeOf(mode)); break;
-    case ListKind::Sideways: built = lists.sidewaysList(rows, modeOf(mode)); break;
-    case ListKind::Cmj: built = lists.cmjList(rows, modeOf(mode)); break;
-    default: built = lists.ntgList(rows, modeOf(mode)); break;
-    }
+    ListBuildResult built = buildMeasurementList(lists, table.kind, rows, modeOf(mode));
     table.rows = std::move(built.rows);
     table.selectedRow = built.selectedRow;
     const int idColumn = idSubItem(table.kind);

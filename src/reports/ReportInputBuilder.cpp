@@ -4,7 +4,7 @@
 #include "evaluation/JumpList.h"
 #include "evaluation/MeasurementLists.h"
 #include "evaluation/WirbeloEvaluation.h"
-#include "presentation/ModeTable.h"
+#include "presentation/MeasurementListBuild.h"
 #include "reports/ReportFonts.h"
 #include "storage/DauerText.h"
 
@@ -33,8 +33,7 @@ const StoredMeasurement *findRow(const std::vector<StoredMeasurement> &rows, lon
 
 ListKind ReportInputBuilder::listKind(int mode)
 {
-    const std::optional<Mode> known = knownMode(mode);
-    return known ? ModeTable::row(*known).list : ListKind::Ntg;
+    return measurementListOf(mode);
 }
 
 bool ReportInputBuilder::englishLanguage(const QString &languageExtension)
@@ -83,13 +82,7 @@ ReportInput ReportInputBuilder::build(const ReportRequest &request) const
 
     const MeasurementLists lists(m_settings, m_locale);
     const Mode mode = modeOf(request.mode);
-    ListBuildResult built;
-    switch (kind) {
-    case ListKind::Wirbelo: built = lists.wirbeloList(request.rows, mode); break;
-    case ListKind::Sideways: built = lists.sidewaysList(request.rows, mode); break;
-    case ListKind::Cmj: built = lists.cmjList(request.rows, mode); break;
-    default: built = lists.ntgList(request.rows, mode); break;
-    }
+    const ListBuildResult built = buildMeasurementList(lists, kind, request.rows, mode);
     in.list.rows = built.rows;
     in.list.selectedRow = built.selectedRow;
     for (const ListRow &row : in.list.rows)

@@ -4,11 +4,18 @@
 #include "storage/DatabaseError.h"
 #include "storage/TDataModule1.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {
+// The texts of the cursor's own errors, ready for translation.
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("DataCursor", text);
+}
+
 QStringList parameterNames(const QString &sql)
 {
     static const QRegularExpression re(QStringLiteral(":([A-Za-z_][A-Za-z0-9_]*)"));
@@ -40,7 +47,7 @@ void DataCursor::setUpdateStatements(const UpdateStatements &statements)
 void DataCursor::requireActive(const char *operation) const
 {
     if (!Active())
-        throw DatabaseError(QStringLiteral("%1: Operation nicht möglich, die Abfrage ist geschlossen (%2).")
+        throw DatabaseError(tr("%1: Operation nicht möglich, die Abfrage ist geschlossen (%2).")
                                 .arg(m_name, QString::fromLatin1(operation)));
 }
 
@@ -203,7 +210,7 @@ int DataCursor::requireField(const QString &field) const
 {
     const int i = fieldIndex(field);
     if (i < 0)
-        throw DatabaseError(QStringLiteral("%1: Feld '%2' nicht gefunden.").arg(m_name, field));
+        throw DatabaseError(tr("%1: Feld '%2' nicht gefunden.").arg(m_name, field));
     return i;
 }
 
@@ -228,6 +235,13 @@ FieldValue DataCursor::valueAt(int row, const QString &field) const
     if (row < 0 || row >= m_rows.size())
         return FieldValue();
     return FieldValue(m_rows.at(row).at(i));
+}
+
+FieldValue DataCursor::valueAt(int row, int column) const
+{
+    if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_rows.at(row).size())
+        return FieldValue();
+    return FieldValue(m_rows.at(row).at(column));
 }
 
 void DataCursor::setCalcValue(int row, const QString &field, const QVariant &value)
@@ -262,7 +276,7 @@ void DataCursor::Append()
 {
     requireActive("Append");
     if (!m_hasUpdates)
-        throw DatabaseError(QStringLiteral("%1: keine Änderungsanweisungen.").arg(m_name));
+        throw DatabaseError(tr("%1: keine Änderungsanweisungen.").arg(m_name));
     m_buffer = QList<QVariant>(m_fieldNames.size());
     m_buffer[requireField(QStringLiteral("ID"))] = m_owner.nextGeneratorValue(m_updates.generator);
     m_oldId = QVariant();
@@ -275,9 +289,9 @@ void DataCursor::Edit()
 {
     requireActive("Edit");
     if (!m_hasUpdates)
-        throw DatabaseError(QStringLiteral("%1: keine Änderungsanweisungen.").arg(m_name));
+        throw DatabaseError(tr("%1: keine Änderungsanweisungen.").arg(m_name));
     if (m_current < 0)
-        throw DatabaseError(QStringLiteral("%1: kein Datensatz zum Bearbeiten.").arg(m_name));
+        throw DatabaseError(tr("%1: kein Datensatz zum Bearbeiten.").arg(m_name));
     m_buffer = m_rows.at(m_current);
     m_oldId = m_buffer.at(requireField(QStringLiteral("ID")));
     m_state = State::Edit;
@@ -286,7 +300,7 @@ void DataCursor::Edit()
 void DataCursor::SetField(const QString &field, const QVariant &value)
 {
     if (m_state != State::Insert && m_state != State::Edit)
-        throw DatabaseError(QStringLiteral("%1: Feld '%2' kann nur beim Bearbeiten gesetzt werden.").arg(m_name, field));
+        throw DatabaseError(tr("%1: Feld '%2' kann nur beim Bearbeiten gesetzt werden.").arg(m_name, field));
     m_buffer[requireField(field)] = value;
 }
 
@@ -406,9 +420,9 @@ void DataCursor::Delete()
 {
     requireActive("Delete");
     if (m_current < 0)
-        throw DatabaseError(QStringLiteral("%1: kein Datensatz zum Löschen.").arg(m_name));
+        throw DatabaseError(tr("%1: kein Datensatz zum Löschen.").arg(m_name));
     if (!m_hasUpdates)
-        throw DatabaseError(QStringLiteral("%1: keine Änderungsanweisungen.").arg(m_name));
+        throw DatabaseError(tr("%1: keine Änderungsanweisungen.").arg(m_name));
     m_owner.beginWork();
     QSqlQuery q(m_owner.database());
     if (!q.prepare(m_updates.deleteSql.join(QLatin1Char('\n'))))

@@ -70,6 +70,9 @@ public:
     QStringList FieldNames() const { return m_fieldNames; }
     // Any row, without moving the cursor (used by list builders and calculations).
     FieldValue valueAt(int row, const QString &field) const;
+    // The same by column (from columnOf), for walks over many rows.
+    int columnOf(const QString &field) const { return fieldIndex(field); }
+    FieldValue valueAt(int row, int column) const;
     void setCalcValue(int row, const QString &field, const QVariant &value);
 
     // Moves to the first row whose field equals value; true when found.

@@ -11,6 +11,10 @@ public:
     explicit DatabaseError(const QString &message);
     QString message() const { return m_message; }
 
+    // The text an error box shows for any failure: the database layer's
+    // message, or the exception's own text.
+    static QString textOf(const std::exception &error);
+
 private:
     QString m_message;
 };

@@ -2,6 +2,7 @@
 
 #include "storage/MeasurementSaver.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,16 @@
 #include <stdexcept>
 
 namespace {
+// The text of a failure, translated, in the form the error box reads back
+// (DatabaseError::textOf takes it as local 8-bit text).
+std::string text(const char *source, const QString &argument = QString())
+{
+    QString t = QCoreApplication::translate("RecoveryStore", source);
+    if (!argument.isNull())
+        t = t.arg(argument);
+    return t.toLocal8Bit().toStdString();
+}
+
 const char *const FormatName = "wirbelo-unsaved-measurement";
 const int FormatVersion = 1;
 } // namespace
@@ -44,15 +55,15 @@ PendingMeasurement RecoveryStore::fromJson(const QByteArray &json)
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
-        throw std::runtime_error("not a recovery file");
+        throw std::runtime_error(text("not a recovery file"));
     const QJsonObject o = doc.object();
     if (o.value(QStringLiteral("format")).toString() != QLatin1String(FormatName)
         || o.value(QStringLiteral("version")).toInt() != FormatVersion)
-        throw std::runtime_error("unknown recovery file format");
+        throw std::runtime_error(text("unknown recovery file format"));
     const QByteArray blob = o.value(QStringLiteral("DATENFELD")).toString().toLatin1();
     auto decoded = QByteArray::fromBase64Encoding(blob, QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
-        throw std::runtime_error("damaged record data in recovery file");
+        throw std::runtime_error(text("damaged record data in recovery file"));
     PendingMeasurement m;
     m.refId = static_cast<long long>(o.value(QStringLiteral("REF_ID")).toDouble());
     m.nummer = o.value(QStringLiteral("NUMMER")).toInt();
@@ -65,7 +76,7 @@ PendingMeasurement RecoveryStore::fromJson(const QByteArray &json)
         m.hoppingOpt = hop.toInt();
     m.datenfeld = *decoded;
     if (!m.datum.isValid() || m.nummer < 1 || m.nummer > 6)
-        throw std::runtime_error("incomplete recovery file");
+        throw std::runtime_error(text("incomplete recovery file"));
     return m;
 }
 
@@ -73,7 +84,7 @@ QString RecoveryStore::keep(const PendingMeasurement &measurement) const
 {
     QDir dir(folder());
     if (!dir.mkpath(QStringLiteral(".")))
-        throw std::runtime_error("cannot create " + folder().toStdString());
+        throw std::runtime_error(text("cannot create %1", folder()));
     // Athletes' measurements: the folder and its files are for the owner only.
     QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
@@ -83,7 +94,7 @@ QString RecoveryStore::keep(const PendingMeasurement &measurement) const
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
         || file.write(toJson(measurement)) < 0 || !file.commit())
-        throw std::runtime_error("cannot write " + path.toStdString());
+        throw std::runtime_error(text("cannot write %1", path));
     return path;
 }
 
@@ -101,7 +112,7 @@ PendingMeasurement RecoveryStore::read(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read " + path.toStdString());
+        throw std::runtime_error(text("cannot read %1", path));
     return fromJson(file.readAll());
 }
 

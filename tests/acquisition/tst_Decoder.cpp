@@ -181,6 +181,9 @@ void TestDecoder::roundedEventTimeTiesToEven_data()
     QTest::newRow("below tie") << 71LL << 0.0012;
     QTest::newRow("1.218663 s") << 70195LL << 1.2187;
     QTest::newRow("with overflow") << 70195LL + 65535LL << 2.3564;
+    // Timer counts whose 32-bit sum wraps (a damaged blob) give a negative
+    // time; its ties go to even as well: -29054.98875 s -> -29054.9888.
+    QTest::newRow("negative tie to even") << 2621399944LL << -29054.9888;
 }
 
 void TestDecoder::roundedEventTimeTiesToEven()

@@ -43,15 +43,7 @@ AppTestBench::AppTestBench(int mode, const std::function<void(AppSettings &)> &t
         ports[1] = device.slavePath();
     data = std::make_unique<TDataModule1>();
 
-    TForm1Services services;
-    services.settings = &settings;
-    services.ini = ini.get();
-    services.dataDirectory = DataDirectory(dataDirectory());
-    services.data = data.get();
-    services.state = &state;
-    services.ports = portMap.get();
-    services.programFolder = QCoreApplication::applicationDirPath();
-    window = std::make_unique<TForm1>(services);
+    window = std::make_unique<TForm1>(services());
     window->openFolder = [](const QString &) {};
     window->resize(1400, 900);
     window->show();
@@ -61,6 +53,19 @@ AppTestBench::~AppTestBench()
 {
     window.reset();
     data.reset();
+}
+
+TForm1Services AppTestBench::services()
+{
+    TForm1Services s;
+    s.settings = &settings;
+    s.ini = ini.get();
+    s.dataDirectory = DataDirectory(dataDirectory());
+    s.data = data.get();
+    s.state = &state;
+    s.ports = portMap.get();
+    s.programFolder = QCoreApplication::applicationDirPath();
+    return s;
 }
 
 long long AppTestBench::addAthlete(const QString &name, const QString &vorname)

@@ -33,6 +33,10 @@ public:
     bool valid() const { return m_dir.isValid() && window && window->dataAvailable(); }
     QString dataDirectory() const { return m_dir.path() + QLatin1Char('/'); }
 
+    // What main() hands to the window, for this bench's folder, database,
+    // state and ports (a second window on the same data uses it too).
+    TForm1Services services();
+
     // Adds an athlete and makes it current; returns its ID.
     long long addAthlete(const QString &name, const QString &vorname);
     void setScript(const AthleteScript &script) { device.setScript(script); }

@@ -10,6 +10,8 @@
 #include "device/TCOM.h"
 #include "reports/ReportInput.h"
 #include "reports/ui/ReportCommands.h"
+#include "presentation/ListStore.h"
+#include "storage/RecoveryStore.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -100,15 +102,6 @@ AthleteScript hopping(int contacts)
     return s;
 }
 
-QStringList rowTexts(QTreeWidget *list, int row)
-{
-    QStringList texts;
-    QTreeWidgetItem *item = list->topLevelItem(row);
-    for (int c = 0; c < list->columnCount(); ++c)
-        texts << item->text(c);
-    return texts;
-}
-
 // Answers the next text input box with the given text.
 void answerNextInput(QObject *owner, const QString &text)
 {
@@ -125,6 +118,26 @@ void answerNextInput(QObject *owner, const QString &text)
     });
     poll->start();
 }
+
+// Clicks a button of the next message box that opens (a box that asks which
+// button was clicked, not for its result code).
+void clickInNextMessageBox(QObject *owner, QMessageBox::StandardButton button, QString *textSeen)
+{
+    auto *poll = new QTimer(owner);
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, button, textSeen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->button(button))
+            return;
+        *textSeen = box->text();
+        poll->stop();
+        poll->deleteLater();
+        box->button(button)->click();
+    });
+    poll->start();
+}
+
+using Cells = QMap<int, QString>; // column -> text of the first list row (trimmed)
 
 // Closes the next message box with OK and keeps its text.
 void answerNextMessage(QObject *owner, QString *text)
@@ -145,6 +158,8 @@ void answerNextMessage(QObject *owner, QString *text)
 
 } // namespace
 
+Q_DECLARE_METATYPE(AthleteScript)
+
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
@@ -152,14 +167,10 @@ private slots:
     void startUpOnAFreshDataDirectory();
     void firstStartCreatesTheDataDirectory();
     void aMissingConfiguredDatabaseCreatesNothing();
-    void wirbeloRunsToItsEnd();
-    void singleJumpEndsByQuietTime();
-    void seriesOfJumpsBecomesMode3();
     void previewFromTheMenuPrintsTheCurrentAthlete();
-    void sidewaysRunsItsExerciseTime();
+    void everyModeRunsToItsOwnEnd_data();
+    void everyModeRunsToItsOwnEnd();
     void sidewaysFalseStartIsNotStored();
-    void cmjEndsWithTheFlight();
-    void hoppingStopsAtItsTarget();
     void portErrorCancelLeavesEverythingIdle();
     void unpluggedDeviceStopsInOrder();
     void modeSwitchRebuildsTheListAndF5Reloads();
@@ -169,6 +180,9 @@ private slots:
     void athleteGridShowsWholeBirthDates();
     void storedRowsAreNotEvaluatedIntoARunningMeasurement();
     void aQueryThatCannotBeOpenedEndsTheProgram();
+    void singleJumpStopsAtTheLanding();
+    void deleteKeyInAListDeletesItsSelectedMeasurement();
+    void recoveredMeasurementIsOfferedAtStartUp();
 };
 
 void TestMainWindow::initTestCase()
@@ -242,6 +256,136 @@ void TestMainWindow::firstStartCreatesTheDataDirectory()
     QVERIFY(QFile::exists(folder + QStringLiteral("app.ini")));
 }
 
+void TestMainWindow::everyModeRunsToItsOwnEnd_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("hopTarget");      // hop target 2 and a long quiet time
+    QTest::addColumn<AthleteScript>("script");
+    QTest::addColumn<QString>("panel");       // shown while running
+    QTest::addColumn<int>("nummer");          // stored mode
+    QTest::addColumn<int>("reserve1");        // -1: not checked
+    QTest::addColumn<int>("minRecords");      // records stored: a prefix of the script's
+    QTest::addColumn<int>("maxRecords");      // -1: the whole script
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<Cells>("cells");
+    QTest::addColumn<int>("jumpRows");        // -1: no details shown; -2: no jump list in this mode
+    QTest::addColumn<bool>("endSignal");      // the end signal sounded
+
+    // Mode 1: presses counted between the countdown and the end (1 s .. 3 s).
+    int counted = 0;
+    for (const ScriptEvent &e : steps().events)
+        counted += e.pressed && e.time >= 1.0 && e.time <= 3.0;
+    QTest::newRow("1 Wirbelo: countdown 1 s + exercise 2 s")
+        << 1 << false << steps() << "Bemerkung" << 1 << 30 << 20 << 1000 << "ListView4"
+        << Cells{{1, "00:02"}, {9, QString::number(counted)}} << -2 << true;
+    QTest::newRow("2 single jump: quiet time")
+        << 2 << false << jumps(2) << "NTG" << 2 << -1 << 8 << -1 << "ListView2"
+        << Cells{{0, "1"}, {3, "200"}, {6, "500"}, {7, "1.25"}, {8, "30.66"}} << -1 << false;
+    QTest::newRow("3 series of jumps becomes mode 3")
+        << 2 << false << jumps(4) << "NTG" << 3 << -1 << 16 << -1 << "ListView2" << Cells{{4, "..."}} << 4
+        << false;
+    // Started with the fourth record (0.9 s); ticks 1, 2, 3 after it end the
+    // exercise at 3 s. Landings at 0.7, 1.1, ..., 2.7 are correct contacts;
+    // mat 1: 300 ms standing at the start, then 200 ms contacts.
+    QTest::newRow("4 sideways: exercise time")
+        << 4 << false << sideways() << "Seitlich" << 4 << 30 << 14 << 14 << "ListView5"
+        << Cells{{3, "6"}, {4, "225"}, {5, "200"}, {6, "200"}} << -2 << true;
+    QTest::newRow("5 CMJ: the flight")
+        << 5 << false << cmj() << "CMJ" << 5 << -1 << 6 << -1 << "CMJListView"
+        << Cells{{3, "412.00"}, {4, "20.81"}} << -2 << false;
+    // Stopped at the sixth press (jump list: 2 + 4 rows).
+    QTest::newRow("6 hopping: hop target")
+        << 6 << true << hopping(12) << "NTG" << 6 << -1 << 11 << 11 << "ListView2" << Cells{{4, "..."}} << 6
+        << false;
+}
+
+void TestMainWindow::everyModeRunsToItsOwnEnd()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, hopTarget);
+    QFETCH(AthleteScript, script);
+    QFETCH(QString, panel);
+    QFETCH(int, nummer);
+    QFETCH(int, reserve1);
+    QFETCH(int, minRecords);
+    QFETCH(int, maxRecords);
+    QFETCH(QString, list);
+    QFETCH(Cells, cells);
+    QFETCH(int, jumpRows);
+    QFETCH(bool, endSignal);
+
+    AppTestBench bench(mode, [hopTarget](AppSettings &s) {
+        if (hopTarget) {
+            s.HoppingOptions = 1;
+            s.HoppingCount = 2;
+            s.AbbruchT = 10;
+        }
+    });
+    QVERIFY(bench.valid());
+    bench.setScript(script);
+    bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
+    TForm1 &w = *bench.window;
+    const QString title = w.windowTitle();
+    bench.pressEnter();
+    QVERIFY(w.control().isRunning());
+    QCOMPARE(w.SpeedButton1->text(), MeasurementControl::stopCaption());
+    QVERIFY(!w.DBGrid1->isEnabled());
+    QVERIFY(w.findChild<QWidget *>(panel)->isVisible());
+    QVERIFY(bench.waitUntilIdle(20000));
+    QCOMPARE(w.SpeedButton1->text(), MeasurementControl::startCaption());
+    QVERIFY(w.DBGrid1->isEnabled());
+
+    // Stored: exactly what the device sent, up to the end.
+    const QList<StoredUnit> units = bench.units();
+    QCOMPARE(units.size(), 1);
+    QCOMPARE(units[0].nummer, nummer);
+    if (reserve1 >= 0)
+        QCOMPARE(units[0].reserve1, reserve1);
+    const QByteArray expected = AppTestBench::expectedRecords(script);
+    const int stored = int(units[0].datenfeld.size() / 9);
+    QVERIFY2(stored >= minRecords, qPrintable(QString::number(stored)));
+    QCOMPARE(stored, maxRecords < 0 ? int(expected.size() / 9) : std::min(stored, maxRecords));
+    QCOMPARE(units[0].datenfeld, expected.left(units[0].datenfeld.size()));
+    if (hopTarget)
+        QCOMPARE(units[0].hoppingOpt.toInt(), 2);
+    // The mode stored is the mode in force; caption and menu marks stay.
+    QCOMPARE(w.settings().Modus, nummer);
+    QCOMPARE(w.windowTitle(), title);
+
+    // Shown in the mode's list.
+    auto *shown = w.findChild<QTreeWidget *>(list);
+    QCOMPARE(shown->topLevelItemCount(), 1);
+    for (auto it = cells.cbegin(); it != cells.cend(); ++it)
+        QCOMPARE(shown->topLevelItem(0)->text(it.key()).trimmed(), it.value());
+    if (jumpRows == -1)
+        QVERIFY(!w.NTG_FELD->isVisible());
+    if (jumpRows >= 0) {
+        QVERIFY(w.NTG_FELD->isVisible());
+        QCOMPARE(w.ListView3->topLevelItemCount(), jumpRows);
+    }
+    if (endSignal)
+        QVERIFY(w.sounds().hBeepCount() >= 1);
+
+    if (mode == 1) {
+        // The caption line and the frequency page show the measurement.
+        QVERIFY(!w.Label19->text().isEmpty());
+        QVERIFY(w.ListView1->topLevelItemCount() > 1);
+        w.ShowTab1();
+        QCOMPARE(w.Bemerkung->currentIndex(), 1);
+        w.ShowTab2();
+        QCOMPARE(w.Bemerkung->currentIndex(), 1);
+    }
+    if (nummer == 3) {
+        QCOMPARE(w.ListView3->topLevelItem(0)->text(2).trimmed(), QStringLiteral("500"));
+        QVERIFY(w.ListView3->topLevelItem(3)->text(2).isEmpty());
+    }
+    if (hopTarget) {
+        QVERIFY(w.ListView6->isVisible());
+        QCOMPARE(w.ListView6->topLevelItem(0)->text(0), QStringLiteral("2"));
+        QVERIFY(w.ListView6->warningText().isEmpty());
+    }
+}
+
 void TestMainWindow::aMissingConfiguredDatabaseCreatesNothing()
 {
     // The configured location is on a share that is not mounted: the program
@@ -279,144 +423,6 @@ void TestMainWindow::aMissingConfiguredDatabaseCreatesNothing()
     QVERIFY(!window.SpeedButton1->isEnabled());
 }
 
-void TestMainWindow::wirbeloRunsToItsEnd()
-{
-    AppTestBench bench(1);
-    QVERIFY(bench.valid());
-    const AthleteScript script = steps();
-    bench.setScript(script);
-    bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
-    TForm1 &w = *bench.window;
-    bench.pressEnter();
-    QVERIFY(w.control().isRunning());
-    QCOMPARE(w.SpeedButton1->text(), MeasurementControl::stopCaption());
-    QVERIFY(!w.DBGrid1->isEnabled());
-    QVERIFY(bench.waitUntilIdle());
-    QCOMPARE(w.SpeedButton1->text(), MeasurementControl::startCaption());
-    QVERIFY(w.DBGrid1->isEnabled());
-
-    const QList<StoredUnit> units = bench.units();
-    QCOMPARE(units.size(), 1);
-    QCOMPARE(units[0].nummer, 1);
-    QCOMPARE(units[0].reserve1, 30); // countdown 1 + exercise 2, in tenths
-    const QByteArray expected = AppTestBench::expectedRecords(script);
-    QVERIFY(units[0].datenfeld.size() >= 20 * 9);
-    QCOMPARE(units[0].datenfeld, expected.left(units[0].datenfeld.size()));
-
-    QCOMPARE(w.ListView4->topLevelItemCount(), 1);
-    QCOMPARE(w.ListView4->topLevelItem(0)->text(1), QStringLiteral("00:02"));
-    // Presses counted between the countdown and the end (1 s .. 3 s).
-    int counted = 0;
-    for (const ScriptEvent &e : script.events)
-        counted += e.pressed && e.time >= 1.0 && e.time <= 3.0;
-    QCOMPARE(w.ListView4->topLevelItem(0)->text(9), QString::number(counted));
-    QVERIFY(!w.Label19->text().isEmpty());
-    // The frequency page shows the measurement.
-    QVERIFY(w.ListView1->topLevelItemCount() > 1);
-    w.ShowTab1();
-    QCOMPARE(w.Bemerkung->currentIndex(), 1);
-    w.ShowTab2();
-    QCOMPARE(w.Bemerkung->currentIndex(), 1);
-    QVERIFY(w.sounds().hBeepCount() >= 1);
-}
-
-void TestMainWindow::singleJumpEndsByQuietTime()
-{
-    AppTestBench bench(2);
-    QVERIFY(bench.valid());
-    const AthleteScript script = jumps(2);
-    bench.setScript(script);
-    bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
-    TForm1 &w = *bench.window;
-    bench.pressEnter();
-    QVERIFY(w.NTG->isVisible());
-    QVERIFY(bench.waitUntilIdle());
-    const QList<StoredUnit> units = bench.units();
-    QCOMPARE(units.size(), 1);
-    QCOMPARE(units[0].nummer, 2);
-    QCOMPARE(units[0].datenfeld, AppTestBench::expectedRecords(script));
-    QCOMPARE(w.ListView2->topLevelItemCount(), 1);
-    const QStringList row = rowTexts(w.ListView2, 0);
-    QCOMPARE(row[0], QStringLiteral("1"));
-    QCOMPARE(row[3].trimmed(), QStringLiteral("200"));
-    QCOMPARE(row[6].trimmed(), QStringLiteral("500"));
-    QCOMPARE(row[7].trimmed(), QStringLiteral("1.25"));
-    QCOMPARE(row[8].trimmed(), QStringLiteral("30.66"));
-    QVERIFY(!w.NTG_FELD->isVisible()); // a single jump has no details
-    QCOMPARE(w.settings().Modus, 2);
-}
-
-void TestMainWindow::seriesOfJumpsBecomesMode3()
-{
-    AppTestBench bench(2);
-    QVERIFY(bench.valid());
-    const AthleteScript script = jumps(4);
-    bench.setScript(script);
-    bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
-    TForm1 &w = *bench.window;
-    bench.pressEnter();
-    QVERIFY(bench.waitUntilIdle());
-    const QList<StoredUnit> units = bench.units();
-    QCOMPARE(units.size(), 1);
-    QCOMPARE(units[0].nummer, 3);
-    QCOMPARE(units[0].datenfeld, AppTestBench::expectedRecords(script));
-    QCOMPARE(w.settings().Modus, 3);
-    QCOMPARE(w.windowTitle(), QStringLiteral("NTG")); // caption and marks stay
-    QCOMPARE(w.ListView2->topLevelItem(0)->text(4), QStringLiteral("..."));
-    QVERIFY(w.NTG_FELD->isVisible());
-    QCOMPARE(w.ListView3->topLevelItemCount(), 4);
-    QCOMPARE(w.ListView3->topLevelItem(0)->text(2).trimmed(), QStringLiteral("500"));
-    QVERIFY(w.ListView3->topLevelItem(3)->text(2).isEmpty());
-}
-
-void TestMainWindow::sidewaysRunsItsExerciseTime()
-{
-    AppTestBench bench(4);
-    QVERIFY(bench.valid());
-    const AthleteScript script = sideways();
-    bench.setScript(script);
-    bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
-    TForm1 &w = *bench.window;
-    bench.pressEnter();
-    QVERIFY(w.Seitlich->isVisible());
-    QVERIFY(bench.waitUntilIdle());
-    const QList<StoredUnit> units = bench.units();
-    QCOMPARE(units.size(), 1);
-    QCOMPARE(units[0].nummer, 4);
-    QCOMPARE(units[0].reserve1, 30);
-    const QByteArray expected = AppTestBench::expectedRecords(script);
-    QCOMPARE(units[0].datenfeld, expected.left(units[0].datenfeld.size()));
-    // Started with the fourth record (0.9 s); ticks 1, 2, 3 after it end the
-    // exercise at 3 s. Landings at 0.7, 1.1, ..., 2.7 are correct contacts.
-    QCOMPARE(units[0].datenfeld.size(), 14 * 9);
-    QCOMPARE(w.ListView5->topLevelItemCount(), 1);
-    QCOMPARE(w.ListView5->topLevelItem(0)->text(3), QStringLiteral("6"));
-    // Mat 1: 300 ms standing at the start, then 200 ms contacts.
-    QCOMPARE(w.ListView5->topLevelItem(0)->text(4).trimmed(), QStringLiteral("225"));
-    QCOMPARE(w.ListView5->topLevelItem(0)->text(5).trimmed(), QStringLiteral("200"));
-    QCOMPARE(w.ListView5->topLevelItem(0)->text(6).trimmed(), QStringLiteral("200"));
-    QVERIFY(w.sounds().hBeepCount() >= 1);
-}
-
-void TestMainWindow::sidewaysFalseStartIsNotStored()
-{
-    AppTestBench bench(4);
-    QVERIFY(bench.valid());
-    AthleteScript script;
-    // The first record shows both mats free: nobody stands on a mat.
-    script.add(0.2, 1, false);
-    script.add(0.4, 1, true);
-    script.add(0.8, 1, false);
-    bench.setScript(script);
-    bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
-    QString message;
-    bench.answerNextMessageBox(QMessageBox::Ok, &message);
-    bench.pressEnter();
-    QVERIFY(bench.waitUntilIdle());
-    QTRY_COMPARE_WITH_TIMEOUT(message, MeasurementControl::startConditionsText(), 10000);
-    QVERIFY(bench.units().isEmpty());
-}
-
 void TestMainWindow::previewFromTheMenuPrintsTheCurrentAthlete()
 {
     AppTestBench bench(2);
@@ -451,51 +457,23 @@ void TestMainWindow::previewFromTheMenuPrintsTheCurrentAthlete()
     QCOMPARE(input.heading.name, QStringLiteral("Berg"));
 }
 
-void TestMainWindow::cmjEndsWithTheFlight()
+void TestMainWindow::sidewaysFalseStartIsNotStored()
 {
-    AppTestBench bench(5);
+    AppTestBench bench(4);
     QVERIFY(bench.valid());
-    const AthleteScript script = cmj();
+    AthleteScript script;
+    // The first record shows both mats free: nobody stands on a mat.
+    script.add(0.2, 1, false);
+    script.add(0.4, 1, true);
+    script.add(0.8, 1, false);
     bench.setScript(script);
     bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
-    TForm1 &w = *bench.window;
+    QString message;
+    bench.answerNextMessageBox(QMessageBox::Ok, &message);
     bench.pressEnter();
-    QVERIFY(w.CMJ->isVisible());
     QVERIFY(bench.waitUntilIdle());
-    const QList<StoredUnit> units = bench.units();
-    QCOMPARE(units.size(), 1);
-    QCOMPARE(units[0].nummer, 5);
-    QCOMPARE(units[0].datenfeld, AppTestBench::expectedRecords(script));
-    QCOMPARE(w.CMJListView->topLevelItemCount(), 1);
-    QCOMPARE(w.CMJListView->topLevelItem(0)->text(3), QStringLiteral("412.00"));
-    QCOMPARE(w.CMJListView->topLevelItem(0)->text(4), QStringLiteral("20.81"));
-}
-
-void TestMainWindow::hoppingStopsAtItsTarget()
-{
-    AppTestBench bench(6, [](AppSettings &s) {
-        s.HoppingOptions = 1;
-        s.HoppingCount = 2;
-        s.AbbruchT = 10;
-    });
-    QVERIFY(bench.valid());
-    const AthleteScript script = hopping(12);
-    bench.setScript(script);
-    bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
-    TForm1 &w = *bench.window;
-    bench.pressEnter();
-    QVERIFY(bench.waitUntilIdle(20000));
-    const QList<StoredUnit> units = bench.units();
-    QCOMPARE(units.size(), 1);
-    QCOMPARE(units[0].nummer, 6);
-    QCOMPARE(units[0].hoppingOpt.toInt(), 2);
-    // Stopped at the sixth press (jump list: 2 + 4 rows).
-    QCOMPARE(units[0].datenfeld, AppTestBench::expectedRecords(script).left(11 * 9));
-    QCOMPARE(w.ListView2->topLevelItem(0)->text(4), QStringLiteral("..."));
-    QCOMPARE(w.ListView3->topLevelItemCount(), 6);
-    QVERIFY(w.ListView6->isVisible());
-    QCOMPARE(w.ListView6->topLevelItem(0)->text(0), QStringLiteral("2"));
-    QVERIFY(w.ListView6->warningText().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(message, MeasurementControl::startConditionsText(), 10000);
+    QVERIFY(bench.units().isEmpty());
 }
 
 void TestMainWindow::portErrorCancelLeavesEverythingIdle()
@@ -740,15 +718,7 @@ void TestMainWindow::aQueryThatCannotBeOpenedEndsTheProgram()
     bench.data.reset();
     bench.data = std::make_unique<TDataModule1>();
 
-    TForm1Services services;
-    services.settings = &bench.settings;
-    services.ini = bench.ini.get();
-    services.dataDirectory = DataDirectory(bench.dataDirectory());
-    services.data = bench.data.get();
-    services.state = &bench.state;
-    services.ports = bench.portMap.get();
-    services.programFolder = QCoreApplication::applicationDirPath();
-    TForm1 window(services);
+    TForm1 window(bench.services());
     QString message;
     answerNextMessage(&window, &message);
     window.show();
@@ -759,6 +729,98 @@ void TestMainWindow::aQueryThatCannotBeOpenedEndsTheProgram()
     QVERIFY2(message.contains(QStringLiteral("BGRUPPEN"), Qt::CaseInsensitive), qPrintable(message));
     QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(2); });
     QCOMPARE(QCoreApplication::exec(), 1);
+}
+
+void TestMainWindow::singleJumpStopsAtTheLanding()
+{
+    // "EinzelMessung": the run ends at the landing of the first jump, long
+    // before the quiet time, and stores a single jump.
+    AppTestBench bench(2, [](AppSettings &s) {
+        s.EinzelMessung = true;
+        s.AbbruchT = 30;
+    });
+    QVERIFY(bench.valid());
+    const AthleteScript script = jumps(4);
+    bench.setScript(script);
+    bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
+    TForm1 &w = *bench.window;
+    QElapsedTimer clock;
+    clock.start();
+    bench.pressEnter();
+    QVERIFY(bench.waitUntilIdle(20000));
+    QVERIFY(clock.elapsed() < 10000);
+    const QList<StoredUnit> units = bench.units();
+    QCOMPARE(units.size(), 1);
+    QCOMPARE(units[0].nummer, 2);
+    QVERIFY(units[0].datenfeld.size() < AppTestBench::expectedRecords(script).size());
+    QCOMPARE(units[0].datenfeld, AppTestBench::expectedRecords(script).left(units[0].datenfeld.size()));
+    QCOMPARE(w.ListView2->topLevelItemCount(), 1);
+    QCOMPARE(w.ListView2->topLevelItem(0)->text(6).trimmed(), QStringLiteral("500"));
+}
+
+void TestMainWindow::deleteKeyInAListDeletesItsSelectedMeasurement()
+{
+    AppTestBench bench(5);
+    QVERIFY(bench.valid());
+    bench.setScript(cmj());
+    bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
+    TForm1 &w = *bench.window;
+    for (int run = 0; run < 2; ++run) {
+        bench.pressEnter();
+        QVERIFY(bench.waitUntilIdle());
+    }
+    QCOMPARE(bench.units().size(), 2);
+    QTRY_COMPARE(w.CMJListView->topLevelItemCount(), 2);
+
+    // Nothing selected: nothing is asked, nothing deleted.
+    w.CMJListView->clearSelection();
+    w.CMJListView->setFocus();
+    QTest::keyClick(w.CMJListView, Qt::Key_Delete);
+    QCOMPARE(bench.units().size(), 2);
+
+    // The selected row's measurement, after the confirmation.
+    const QString id = QString::number(w.listStore().idAt(ListKind::Cmj, 1));
+    w.CMJListView->setCurrentItem(w.CMJListView->topLevelItem(1));
+    QString question;
+    bench.answerNextMessageBox(QMessageBox::Ok, &question);
+    QTest::keyClick(w.CMJListView, Qt::Key_Delete);
+    QCOMPARE(question, QStringLiteral("Diesen Datensatz wirklich löschen ?"));
+    QCOMPARE(bench.units().size(), 1);
+    QCOMPARE(w.CMJListView->topLevelItemCount(), 1);
+    QVERIFY(w.CMJListView->topLevelItem(0)->text(6) != id);
+}
+
+void TestMainWindow::recoveredMeasurementIsOfferedAtStartUp()
+{
+    // A measurement kept in a recovery file is offered at the next start;
+    // "Yes" stores it and shows it in the list.
+    AppTestBench bench(5);
+    QVERIFY(bench.valid());
+    const long long athlete = bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
+    bench.window.reset();
+
+    PendingMeasurement kept;
+    kept.refId = athlete;
+    kept.nummer = 5;
+    kept.datum = QDateTime(QDate(2026, 12, 1), QTime(9, 30));
+    kept.reserve1 = 20;
+    kept.datenfeld = AppTestBench::expectedRecords(cmj());
+    const RecoveryStore recovery(bench.dataDirectory());
+    const QString file = recovery.keep(kept);
+    QVERIFY(QFile::exists(file));
+
+    TForm1 window(bench.services());
+    QString offer;
+    clickInNextMessageBox(&window, QMessageBox::Yes, &offer);
+    window.show();
+    QVERIFY(offer.contains(QDir::toNativeSeparators(file)));
+    const QList<StoredUnit> units = bench.units();
+    QCOMPARE(units.size(), 1);
+    QCOMPARE(units[0].nummer, 5);
+    QCOMPARE(units[0].datenfeld, kept.datenfeld);
+    QVERIFY(recovery.pending().isEmpty());
+    QCOMPARE(window.CMJListView->topLevelItemCount(), 1);
+    QCOMPARE(window.CMJListView->topLevelItem(0)->text(3), QStringLiteral("412.00"));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -4,6 +4,7 @@
 #include "acquisition/Decoder.h"
 #include "acquisition/MeasurementControl.h"
 #include "acquisition/MeasurementControlLiveDecoder.h"
+#include "RecordScript.h"
 
 #include <QtTest>
 
@@ -20,7 +21,8 @@ public:
     bool isOpen() const override { return m_open; }
     void rxFlush() override {}
     void txFlush() override {}
-    void sendCommand(char a, char b) override { commands << QString(QChar(a)) + QChar(b); }
+    void sendStart() override { commands << QStringLiteral("S0"); }
+    void sendStop() override { commands << QStringLiteral("Q0"); }
     void readFrames(const std::function<bool()> &keepGoing,
                     const std::function<void(const _Timer &)> &onRecord) override
     {
@@ -53,10 +55,6 @@ public:
     void setTimeText(const QString &text) override { times << text + (red ? " red" : " green"); }
     void setTimeRed(bool r) override { red = r; }
     void setContactCount(int) override {}
-    void showContactLabels() override {}
-    void setAthleteGridEnabled(bool) override {}
-    void showPanel(Panel) override {}
-    void setWirbeloPagesEnabled(bool) override {}
     void selectFirstWirbeloRow() override {}
     void ClearQuery2() override {}
     void ShowMehrMessung() override {}
@@ -68,22 +66,13 @@ public:
 
 _Timer tick()
 {
-    _Timer r;
-    r.Int_ = TimerRecord::TickKind;
-    return r;
+    return RecordScript::tick();
 }
 
 // An event record as the frame reader hands it on (Port reduced).
 _Timer record(double seconds, int channel, uint8_t port)
 {
-    const int ticks = int(seconds * TimerRecord::TicksPerSecond);
-    _Timer r;
-    r.TimerL = uint8_t(ticks % 65535 & 0xFF);
-    r.TimerH = uint8_t((ticks % 65535) >> 8);
-    r.Ueber = uint16_t(ticks / 65535);
-    r.Int_ = uint8_t(channel);
-    r.Port = port;
-    return r;
+    return RecordScript::make(RecordScript::ticksOf(seconds), uint8_t(channel), port);
 }
 
 struct Bench {

@@ -1,5 +1,5 @@
-// Frame splitting on a real pseudo-terminal: bytes written on the device
-// side, read through TCOM by the polling pass.
+// Frame splitting from a byte buffer, and the same cases on a real
+// pseudo-terminal (bytes written on the device side, read through TCOM).
 
 #include "PtyPort.h"
 #include "device/FrameReader.h"
@@ -94,20 +94,30 @@ void TestFrameReader::splitsFrames()
     QFETCH(int, dropped);
     QFETCH(int, left);
 
+    // One pass after another over the source; what came out, and what is left.
+    auto readAll = [&](FrameReader &reader, QList<QByteArray> &got) {
+        reader.setTickHandler([&](const _Timer &r) { got << bytesOf(r); });
+        reader.setEventHandler([&](const _Timer &r) { got << bytesOf(r); });
+        for (int i = 0; i < passes; ++i)
+            reader.read();
+        QCOMPARE(int(reader.bytesDropped()), dropped);
+        QCOMPARE(int(reader.framesRead()), expected.size());
+    };
+
+    BufferByteSource buffer(stream);
+    FrameReader fromBuffer(buffer);
+    QList<QByteArray> got;
+    readAll(fromBuffer, got);
+    QCOMPARE(got, expected);
+    QCOMPARE(int(buffer.available()), left);
+
     PtyPort link;
     QVERIFY(link.open());
     QVERIFY(link.deviceSends(stream));
-
-    FrameReader reader(link.port);
-    QList<QByteArray> got;
-    reader.setTickHandler([&](const _Timer &r) { got << bytesOf(r); });
-    reader.setEventHandler([&](const _Timer &r) { got << bytesOf(r); });
-    for (int i = 0; i < passes; ++i)
-        reader.read();
-
+    FrameReader fromPort(link.port);
+    got.clear();
+    readAll(fromPort, got);
     QCOMPARE(got, expected);
-    QCOMPARE(int(reader.bytesDropped()), dropped);
-    QCOMPARE(int(reader.framesRead()), expected.size());
     QCOMPARE(int(link.port.InBufUsed()), left);
 }
 

@@ -58,6 +58,8 @@ private slots:
     void sidewaysMeans_data();
     void sidewaysMeans();
     void sidewaysList();
+    void smoothedFrequencyCurve_data();
+    void smoothedFrequencyCurve();
 };
 
 void TestEvaluation::wirbeloSteadyStepping()
@@ -497,6 +499,50 @@ void TestEvaluation::sidewaysList()
     QCOMPARE(r.selectedRow, 0);
     QCOMPARE(r.currentIndex, 0);
     QCOMPARE(r.state.MeasurementId, 3LL);
+}
+
+void TestEvaluation::smoothedFrequencyCurve_data()
+{
+    QTest::addColumn<QList<double>>("ys"); // at x = 0, 1, 2, ...
+    QTest::addColumn<bool>("onTheLine");   // every point stays on y = line through the input
+    QTest::newRow("constant") << QList<double>{5, 5, 5, 5, 5} << true;
+    QTest::newRow("straight line") << QList<double>{1, 3, 5, 7} << true;
+    QTest::newRow("two points") << QList<double>{4, 8} << true;
+    QTest::newRow("one spike") << QList<double>{0, 0, 6, 0, 0} << false;
+}
+
+void TestEvaluation::smoothedFrequencyCurve()
+{
+    QFETCH(QList<double>, ys);
+    QFETCH(bool, onTheLine);
+    std::vector<FrequencyPoint> raw;
+    for (int i = 0; i < ys.size(); ++i)
+        raw.push_back(FrequencyPoint{double(i), ys[i]});
+    const std::vector<FrequencyPoint> curve = WirbeloEvaluation::smoothedCurve(raw);
+
+    // Four points per span of the padded control points, and the last point.
+    QCOMPARE(curve.size(), std::size_t((raw.size() + 1) * 4 + 1));
+    // It begins and ends exactly on the measured ends (the ends are repeated three times).
+    QCOMPARE(curve.front().x, raw.front().x);
+    QCOMPARE(curve.front().y, raw.front().y);
+    QCOMPARE(curve.back().x, raw.back().x);
+    QCOMPARE(curve.back().y, raw.back().y);
+    const double slope = (ys.last() - ys.first()) / double(ys.size() - 1);
+    double highest = -1;
+    for (size_t i = 0; i < curve.size(); ++i) {
+        const FrequencyPoint &p = curve[i];
+        if (i > 0)
+            QVERIFY(p.x >= curve[i - 1].x); // never runs backwards
+        if (onTheLine)
+            QVERIFY(qAbs(p.y - (ys.first() + slope * p.x)) < 1e-9);
+        highest = std::max(highest, p.y);
+    }
+    if (!onTheLine) {
+        // A single spike is flattened to 2/3 of its height, but not removed.
+        QCOMPARE(highest, 4.0);
+    }
+    // Fewer than two points are shown as they are.
+    QCOMPARE(WirbeloEvaluation::smoothedCurve({FrequencyPoint{1, 2}}).size(), std::size_t(1));
 }
 
 QTEST_GUILESS_MAIN(TestEvaluation)

@@ -1,3 +1,4 @@
+#include "acquisition/TimeText.h"
 #include "evaluation/NumberFormat.h"
 #include "evaluation/WirbeloEvaluation.h"
 
@@ -86,10 +87,10 @@ void TestNumberFormat::printfFixed()
 
 void TestNumberFormat::printfInteger()
 {
-    QCOMPARE(NumberFormat::twoDigits(7), QStringLiteral("07"));
-    QCOMPARE(NumberFormat::twoDigits(123), QStringLiteral("123"));
-    QCOMPARE(NumberFormat::twoDigits(-5), QStringLiteral("-05"));
-    QCOMPARE(NumberFormat::twoDigits(0), QStringLiteral("00"));
+    QCOMPARE(TimeText::twoDigits(7), QStringLiteral("07"));
+    QCOMPARE(TimeText::twoDigits(123), QStringLiteral("123"));
+    QCOMPARE(TimeText::twoDigits(-5), QStringLiteral("-05"));
+    QCOMPARE(TimeText::twoDigits(0), QStringLiteral("00"));
 }
 
 void TestNumberFormat::rounding()

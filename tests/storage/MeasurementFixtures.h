@@ -2,7 +2,7 @@
 // Device records of made-up measurements, as the decoder receives them
 // (channel bits already reduced: bit 0 mat 1, bit 1 mat 2, 0 = pressed).
 
-#include "device/TimerRecord.h"
+#include "RecordScript.h"
 
 #include <vector>
 
@@ -10,16 +10,8 @@ namespace MeasurementFixtures {
 
 inline _Timer record(double seconds, int channel, bool mat1Pressed, bool mat2Pressed, uint16_t tot = 0)
 {
-    const long long ticks = (long long)(seconds * TimerRecord::TicksPerSecond + 0.5);
-    _Timer r;
-    r.Ueber = uint16_t(ticks / 65535);
-    const long long rest = ticks % 65535;
-    r.TimerH = uint8_t(rest / 256);
-    r.TimerL = uint8_t(rest % 256);
-    r.Int_ = uint8_t(channel);
-    r.Port = uint8_t((mat1Pressed ? 0 : 1) | (mat2Pressed ? 0 : 2));
-    r.Tot = tot;
-    return r;
+    return RecordScript::make(RecordScript::ticksOf(seconds), uint8_t(channel),
+                              uint8_t((mat1Pressed ? 0 : 1) | (mat2Pressed ? 0 : 2)), tot);
 }
 
 // Two-footed jumps: both mats pressed for 0.2 s, then 0.5 s in the air.

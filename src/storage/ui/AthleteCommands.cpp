@@ -69,10 +69,8 @@ void AthleteCommands::guarded(Fn &&fn)
 {
     try {
         fn();
-    } catch (const DatabaseError &e) {
-        m_prompts.showError(m_widgets.parent, e.message());
     } catch (const std::exception &e) {
-        m_prompts.showError(m_widgets.parent, QString::fromLocal8Bit(e.what()));
+        m_prompts.showError(m_widgets.parent, DatabaseError::textOf(e));
     }
 }
 

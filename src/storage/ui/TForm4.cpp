@@ -250,8 +250,7 @@ QString TForm4::selectedGroupName() const
 
 void TForm4::reportError(const std::exception &e)
 {
-    const auto *db = dynamic_cast<const DatabaseError *>(&e);
-    m_prompts.showError(this, db ? db->message() : QString::fromLocal8Bit(e.what()));
+    m_prompts.showError(this, DatabaseError::textOf(e));
 }
 
 void TForm4::Button1Click()

@@ -1,6 +1,8 @@
 #pragma once
-// Builds event records for tests from a script of presses and releases, with
-// the channel states of both mats tracked as the device reports them.
+// The one record maker of the tests: event records from timer ticks (or
+// seconds, rounded to the nearest tick), built from a script of presses and
+// releases with the channel states of both mats tracked as the device
+// reports them; ticks, blobs and the device's 10-byte frames.
 
 #include "device/TimerRecord.h"
 
@@ -31,6 +33,23 @@ public:
         return r;
     }
     static long long ticksOf(double seconds) { return std::llround(seconds * TimerRecord::TicksPerSecond); }
+    // The device's once-a-second tick record.
+    static _Timer tick(uint16_t tot = 0) { return make(0, TimerRecord::TickKind, 0, tot); }
+    // A record as the device sends it: the frame marker, then the 9 bytes.
+    static QByteArray frame(const _Timer &r)
+    {
+        QByteArray b(TimerRecord::FrameSize, '\0');
+        b[0] = char(TimerRecord::FrameMarker);
+        TimerRecord::toBytes(r, reinterpret_cast<unsigned char *>(b.data()) + 1);
+        return b;
+    }
+    // The port bits as sent (channel 1 in bit 2, channel 2 in bit 3).
+    static _Timer sent(_Timer r)
+    {
+        if (r.Int_ != TimerRecord::TickKind)
+            r.Port = uint8_t(r.Port << 2);
+        return r;
+    }
 
     RecordScript &pressTicks(int channel, long long ticks) { return change(channel, true, ticks); }
     RecordScript &releaseTicks(int channel, long long ticks) { return change(channel, false, ticks); }
