@@ -125,6 +125,7 @@ void TForm1::FormCreate()
         w->hide();
     connectActions();
     connectDiagnostics();
+    connectTrend();
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
 }

@@ -58,6 +58,8 @@ class LanguageSwitcher;
 class SerialPortSource;
 struct StartSituation;
 class TVBO;
+class TrendPanel;
+struct TrendData;
 class TVollbildNTG;
 class TVollbildschirm;
 class TDataModule1;
@@ -170,6 +172,12 @@ public:
     QFrame *CMJ = nullptr;
     QTreeWidget *CMJListView = nullptr;
     QLabel *HintLabel = nullptr; // "StartHint": in the empty result area, how to begin
+    // The lists and the "Verlauf" page beside them (TForm1Trend.cpp).
+    QTabWidget *ResultPages = nullptr;
+    TrendPanel *TrendPage = nullptr;
+    // The file "Verlauf exportieren" writes ("" = cancelled); a save dialog
+    // unless replaced (tests).
+    std::function<QString()> chooseTrendFile;
 
     // MeasurementListsObserver
     void setAthleteCommandsEnabled(bool enabled) override;
@@ -224,6 +232,12 @@ private:
     // The hint in the result area while it shows no measurement.
     void updateStartHint();
     StartSituation startSituation() const;
+    // The "Verlauf" page (TForm1Trend.cpp).
+    QWidget *withTrendPage(QWidget *resultArea);
+    void connectTrend();
+    TrendData currentTrend() const;
+    void refreshTrend();
+    void exportTrend();
 
     // Measurement side.
     QTreeWidget *listWidget(ListKind list) const;

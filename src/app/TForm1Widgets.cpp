@@ -46,7 +46,7 @@ void TForm1::buildWidgets()
     layout->setSpacing(0);
     layout->addWidget(buildTopArea(), 1);
     layout->addWidget(buildBar());
-    layout->addWidget(buildResultArea(), 1);
+    layout->addWidget(withTrendPage(buildResultArea()), 1);
     setCentralWidget(central);
 }
 

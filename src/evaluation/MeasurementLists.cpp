@@ -180,6 +180,7 @@ ListBuildResult MeasurementLists::wirbeloList(const std::vector<StoredMeasuremen
         if (modeOf(rows[i].Nummer) == Mode::Wirbelo) {
             res.rows.push_back(wirbeloRow(rows[i], res.state));
             res.ids.push_back(rows[i].ID);
+            res.trend.push_back({rows[i].Datum, KeyFigure::of(rows[i], res.state)});
         }
         if (m_log)
             m_log->datensatz(int(i) + 1, clock.elapsed(), int(res.state.ReplayRecords.size()) - 1);
@@ -202,6 +203,7 @@ ListBuildResult MeasurementLists::cmjList(const std::vector<StoredMeasurement> &
         if (modeOf(rows[i].Nummer) == Mode::Cmj) {
             res.rows.push_back(cmjRow(rows[i], res.state, N - int(res.rows.size())));
             res.ids.push_back(rows[i].ID);
+            res.trend.push_back({rows[i].Datum, KeyFigure::of(rows[i], res.state)});
         }
     }
     return res;
@@ -225,6 +227,7 @@ ListBuildResult buildSelectingFirstRow(const Evaluator &evaluator, const std::ve
         if (!addRow(rows[i], scratch, res.rows))
             continue;
         res.ids.push_back(rows[i].ID);
+        res.trend.push_back({rows[i].Datum, KeyFigure::of(rows[i], scratch)});
         if (res.rows.size() == 1) {
             std::swap(res.state, scratch);
             firstIndex = int(i);

@@ -6,6 +6,7 @@
 
 #include "acquisition/MeasurementState.h"
 #include "acquisition/Mode.h"
+#include "evaluation/KeyFigures.h"
 #include "evaluation/ListRow.h"
 #include "evaluation/StoredMeasurement.h"
 #include "evaluation/Zeitprotokoll.h"
@@ -19,6 +20,9 @@ struct ListBuildResult {
     std::vector<ListRow> rows;
     // The stored measurement behind each list row (same length as rows).
     std::vector<long long> ids;
+    // The date and key figures of each list row (same length as rows), taken
+    // from the same evaluation as the row, for the trend over time.
+    std::vector<TrendPoint> trend;
     // Index into the input rows of the measurement current after the build
     // (-1 when there are no input rows).
     int currentIndex = -1;

@@ -232,6 +232,15 @@ double valueOfF(double value, int P, int D)
     return valueOf(roundedForF(value, std::clamp(P, 2, 17), D));
 }
 
+double valueOfFixed(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return value;
+    Decimal d = toDecimal(value);
+    roundDigits(d, d.pointPos + std::max(decimals, 0));
+    return valueOf(d);
+}
+
 QString fixed(double value, int width, int decimals, const QLocale &locale)
 {
     double shown = 0;

@@ -21,6 +21,9 @@ QString F(double value, int P, int D, const QLocale &locale, double &shown);
 // back gives), without making the text.
 double valueOfF(double value, int P, int D);
 
+// The number that fixed(value, W, decimals) shows, without making the text.
+double valueOfFixed(double value, int decimals);
+
 // printf-style "%W.Df": rounded half away from zero to D decimals, padded
 // with leading spaces to at least W characters.
 QString fixed(double value, int width, int decimals, const QLocale &locale);

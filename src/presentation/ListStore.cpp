@@ -27,10 +27,14 @@ const ListTable &ListStore::table(ListKind kind) const
     return m_tables[std::size_t(kind)];
 }
 
-void ListStore::setRows(ListKind kind, std::vector<ListRow> rows, std::vector<long long> ids, int selectedRow)
+void ListStore::setRows(ListKind kind, std::vector<ListRow> rows, std::vector<long long> ids, int selectedRow,
+                        std::vector<TrendPoint> trend)
 {
     ListTable &t = at(kind);
     ids.resize(rows.size(), 0);
+    if (trend.size() != rows.size())
+        trend.clear();
+    t.trend = std::move(trend);
     t.rows = std::move(rows);
     t.ids = std::move(ids);
     t.selectedRow = selectedRow >= 0 && selectedRow < int(t.rows.size()) ? selectedRow : -1;

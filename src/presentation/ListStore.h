@@ -20,8 +20,10 @@ public:
     const ListTable &table(ListKind kind) const;
 
     // Replaces the rows of a list (ids: one per row, 0 where a row stands
-    // for no stored measurement; missing ids count as 0).
-    void setRows(ListKind kind, std::vector<ListRow> rows, std::vector<long long> ids = {}, int selectedRow = -1);
+    // for no stored measurement; missing ids count as 0) and the trend points
+    // behind them (kept only when there is one per row).
+    void setRows(ListKind kind, std::vector<ListRow> rows, std::vector<long long> ids = {}, int selectedRow = -1,
+                 std::vector<TrendPoint> trend = {});
     void clear(ListKind kind);
     // Selects a row (-1: none) without changing the rows.
     void setSelectedRow(ListKind kind, int row);

@@ -146,7 +146,7 @@ ListBuildResult MeasurementListController::build(ListKind list, const std::vecto
 
 void MeasurementListController::show(ListKind list, const ListBuildResult &built)
 {
-    m_store.setRows(list, built.rows, built.ids, built.selectedRow);
+    m_store.setRows(list, built.rows, built.ids, built.selectedRow, built.trend);
     if (list == ListKind::Ntg)
         m_observer.showJumpDetails(built.showDetails);
 }
