@@ -427,6 +427,21 @@ The location is set in app.ini under [Datenbank] Pfad. Is the drive or the share
     </message>
 </context>
 <context>
+    <name>MeasurementSession</name>
+    <message>
+        <source>Die Verbindung zum Messgerät ist um %1 Uhr abgebrochen (nach %2 Messzeit).</source>
+        <translation>The connection to the measuring device was lost at %1 (after %2 of measuring time).</translation>
+    </message>
+    <message>
+        <source>Die Messung wurde bis zu diesem Zeitpunkt gespeichert.</source>
+        <translation>The measurement was stored up to that moment.</translation>
+    </message>
+    <message>
+        <source>Die Messung wurde nicht gespeichert.</source>
+        <translation>The measurement was not stored.</translation>
+    </message>
+</context>
+<context>
     <name>ModeReport</name>
     <message>
         <source>Seitwärts springen</source>
@@ -713,6 +728,37 @@ The location is set in app.ini under [Datenbank] Pfad. Is the drive or the share
     </message>
 </context>
 <context>
+    <name>StartHint</name>
+    <message>
+        <source>Die Datenbank ist nicht geöffnet, daher kann nicht gemessen werden.</source>
+        <translation>The database is not open, so no measurement can be taken.</translation>
+    </message>
+    <message>
+        <source>In der gewählten Gruppe ist kein Sportler.&lt;br&gt;Unter „Auswahl“ „alle“ wählen oder mit &lt;b&gt;Strg+N&lt;/b&gt; einen Sportler anlegen.</source>
+        <translation>The selected group has no athlete.&lt;br&gt;Choose “all” under “Selection” or create an athlete with &lt;b&gt;Ctrl+N&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;So beginnt die erste Messung:&lt;/b&gt;&lt;br&gt;&lt;br&gt;1. Einen Sportler anlegen: &lt;b&gt;Strg+N&lt;/b&gt;&lt;br&gt;2. Den Test wählen: &lt;b&gt;Optionen → Modus&lt;/b&gt;&lt;br&gt;3. Die Messung starten: &lt;b&gt;Enter&lt;/b&gt; oder „Messung starten“&lt;br&gt;&lt;br&gt;Die Ergebnisse erscheinen hier.</source>
+        <translation>&lt;b&gt;How to take the first measurement:&lt;/b&gt;&lt;br&gt;&lt;br&gt;1. Create an athlete: &lt;b&gt;Ctrl+N&lt;/b&gt;&lt;br&gt;2. Choose the test: &lt;b&gt;Options → Mode&lt;/b&gt;&lt;br&gt;3. Start the measurement: &lt;b&gt;Enter&lt;/b&gt; or “Start measurement”&lt;br&gt;&lt;br&gt;The results appear here.</translation>
+    </message>
+    <message>
+        <source>Noch keine Messung „%1“ für diesen Sportler.&lt;br&gt;&lt;br&gt;Einen anderen Test wählen: &lt;b&gt;Optionen → Modus&lt;/b&gt;&lt;br&gt;Die Messung starten: &lt;b&gt;Enter&lt;/b&gt; oder „Messung starten“&lt;br&gt;&lt;br&gt;Die Ergebnisse erscheinen hier.</source>
+        <translation>No “%1” measurement for this athlete yet.&lt;br&gt;&lt;br&gt;Choose another test: &lt;b&gt;Options → Mode&lt;/b&gt;&lt;br&gt;Start the measurement: &lt;b&gt;Enter&lt;/b&gt; or “Start measurement”&lt;br&gt;&lt;br&gt;The results appear here.</translation>
+    </message>
+    <message>
+        <source>Keine Datenbank geöffnet.</source>
+        <translation>No database open.</translation>
+    </message>
+    <message>
+        <source>Kein Sportler in der gewählten Gruppe.</source>
+        <translation>No athlete in the selected group.</translation>
+    </message>
+    <message>
+        <source>Zuerst einen Sportler anlegen (Strg+N).</source>
+        <translation>Create an athlete first (Ctrl+N).</translation>
+    </message>
+</context>
+<context>
     <name>TDataModule1</name>
     <message>
         <source>Es ist keine Datenbank angegeben.</source>
@@ -822,6 +868,26 @@ Store it now?</translation>
     <message>
         <source>Die Datenbank &quot;%1&quot; kann nicht geöffnet werden.</source>
         <translation>The database &quot;%1&quot; cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Eine Messung wurde durch ein unerwartetes Programmende unterbrochen.
+Begonnen: %1, aufgezeichnet bis: %2 (%3 Ereignisse).
+Datei: %4
+
+Jetzt speichern?</source>
+        <translation>A measurement was interrupted when the program ended unexpectedly.
+Started: %1, recorded until: %2 (%3 events).
+File: %4
+
+Store it now?</translation>
+    </message>
+    <message>
+        <source>Messungen</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Verlauf</source>
+        <translation>Progress</translation>
     </message>
 </context>
 <context>
@@ -960,6 +1026,10 @@ Store it now?</translation>
     <message>
         <source>Die Gruppe wurde inzwischen an einem anderen Arbeitsplatz umbenannt und heißt jetzt &quot;%1&quot;. Ihre Änderung wurde nicht gespeichert. Ihre Eingabe wird noch einmal angezeigt; mit OK benennen Sie die Gruppe um.</source>
         <translation>The group has meanwhile been renamed at another station and is now called &quot;%1&quot;. Your change was not stored. Your entry is shown once more; OK renames the group.</translation>
+    </message>
+    <message>
+        <source>Das Geburtsdatum liegt in der Zukunft. Bitte das Datum prüfen.</source>
+        <translation>The date of birth lies in the future. Please check the date.</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1190,84 @@ Store it now?</translation>
     <message>
         <source>Vollbild</source>
         <translation>Full screen</translation>
+    </message>
+</context>
+<context>
+    <name>Trend</name>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Bestwert %1</source>
+        <translation>Best %1</translation>
+    </message>
+    <message>
+        <source>Mittelwert %1</source>
+        <translation>Mean %1</translation>
+    </message>
+    <message>
+        <source>Max Hz</source>
+        <translation>Max Hz</translation>
+    </message>
+    <message>
+        <source>Ø Freq</source>
+        <translation>Ø Freq</translation>
+    </message>
+    <message>
+        <source>Sprunghöhe (cm)</source>
+        <translation>Jump height (cm)</translation>
+    </message>
+    <message>
+        <source>Ø Sprunghöhe (cm)</source>
+        <translation>Ø Jump height (cm)</translation>
+    </message>
+    <message>
+        <source>Ø Effizienz</source>
+        <translation>Ø Efficiency</translation>
+    </message>
+    <message>
+        <source>Kontakte</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>Flughöhe (cm)</source>
+        <translation>Flight height (cm)</translation>
+    </message>
+</context>
+<context>
+    <name>TrendPanel</name>
+    <message>
+        <source>Verlauf exportieren</source>
+        <translation>Export progress</translation>
+    </message>
+    <message>
+        <source>Gruppe</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Eine Linie je Sportler der Auswahl</source>
+        <translation>One line per athlete of the selection</translation>
+    </message>
+    <message>
+        <source>Keine Messungen</source>
+        <translation>No measurements</translation>
+    </message>
+    <message>
+        <source>Bestwert %1</source>
+        <translation>Best %1</translation>
+    </message>
+    <message>
+        <source>Mittelwert %1</source>
+        <translation>Mean %1</translation>
+    </message>
+    <message>
+        <source>%1: Bestwert %2, Mittelwert %3</source>
+        <translation>%1: best %2, mean %3</translation>
     </message>
 </context>
 <context>
