@@ -563,7 +563,7 @@ void TForm1::fitGridColumns()
     // A title wider than its column ends in "…" rather than being clipped;
     // the whole title is the tooltip.
     const QFontMetrics fm(header->font());
-    const QString titles[] = {QStringLiteral("GRUPPEN"), tr("Bemerkungen")};
+    const QString titles[] = {tr("GRUPPEN"), tr("Bemerkungen")};
     for (int c = 4; c <= 5; ++c) {
         QTableWidgetItem *item = DBGrid1->horizontalHeaderItem(c);
         const QString &title = titles[c - 4];

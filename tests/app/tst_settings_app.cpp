@@ -217,7 +217,9 @@ void TestSettingsApp::englishWindowShowsNoGerman()
     const QStringList same = {"&Wirbelo", "&CMJ", "&Hopping", "&Info", "&Setup", "Max Hz", "Ø Freq",
                               "Position", "Name", "ID", "X"};
     for (int i = 0; i < german.size(); ++i) {
-        if (same.contains(german[i]))
+        // Numbers (an axis label, a count) read the same in both languages.
+        const bool hasWords = german[i].contains(QRegularExpression(QStringLiteral("[A-Za-zÄÖÜäöüß]")));
+        if (same.contains(german[i]) || !hasWords)
             continue;
         QVERIFY2(english[i] != german[i], qPrintable(QStringLiteral("not translated: ") + german[i]));
     }
