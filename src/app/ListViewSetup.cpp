@@ -73,24 +73,24 @@ void fitToSamples(QTreeWidget *list, const QMap<int, QString> &samples, int extr
     }
 }
 
-// Adds one row with the column alignments.
-static void addRow(QTreeWidget *list, const QStringList &texts)
-{
-    const QList<int> alignments = list->property(alignmentsProperty).value<QList<int>>();
-    auto *item = new QTreeWidgetItem(list);
-    for (int i = 0; i < texts.size(); ++i) {
-        item->setText(i, texts[i]);
-        if (i < alignments.size())
-            item->setTextAlignment(i, Qt::Alignment(alignments[i]) | Qt::AlignVCenter);
-    }
-}
-
 void fill(QTreeWidget *list, const QList<QStringList> &rows)
 {
+    // The items are built before they join the list, and join it in one
+    // step: the model then announces one insertion instead of one per row
+    // and per cell.
+    const QList<int> alignments = list->property(alignmentsProperty).value<QList<int>>();
+    QList<QTreeWidgetItem *> items;
+    items.reserve(rows.size());
+    for (const QStringList &texts : rows) {
+        auto *item = new QTreeWidgetItem(texts);
+        const qsizetype aligned = std::min(texts.size(), alignments.size());
+        for (qsizetype i = 0; i < aligned; ++i)
+            item->setTextAlignment(int(i), Qt::Alignment(alignments[i]) | Qt::AlignVCenter);
+        items.append(item);
+    }
     list->setUpdatesEnabled(false);
     list->clear();
-    for (const QStringList &row : rows)
-        addRow(list, row);
+    list->addTopLevelItems(items);
     list->setUpdatesEnabled(true);
 }
 
