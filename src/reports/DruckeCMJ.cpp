@@ -1,7 +1,6 @@
 #include "reports/DruckeCMJ.h"
 
 #include "reports/LineFlowReport.h"
-#include "reports/ReportFailure.h"
 #include "reports/ReportSurface.h"
 
 namespace {
@@ -14,18 +13,7 @@ public:
     {
         drawTitle(title, 14);
         tableHeader();
-        for (std::size_t r = 0; r < in.list.rows.size(); ++r) {
-            const ListRow &row = in.list.rows[r];
-            try {
-                drawCells(m, cells(row, 5));
-                y += L;
-                if (belowPage())
-                    breakPage();
-            } catch (const std::exception &e) {
-                return ReportFailure::rowMessage(int(r), row, ReportFailure::reasonOf(e));
-            }
-        }
-        return QString();
+        return drawRows(in.list.rows, 5);
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "reports/LineFlowReport.h"
 
+#include "reports/ReportFailure.h"
 #include "reports/ReportMath.h"
 #include "reports/ReportSurface.h"
 
@@ -65,4 +66,20 @@ QStringList LineFlowReport::cells(const ListRow &row, int n)
     for (int i = 0; i < n; ++i)
         out << row.subItems.value(i);
     return out;
+}
+
+QString LineFlowReport::drawRows(const std::vector<ListRow> &rows, int n)
+{
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const ListRow &row = rows[r];
+        try {
+            drawCells(m, cells(row, n));
+            y += L;
+            if (belowPage())
+                breakPage();
+        } catch (const std::exception &e) {
+            return ReportFailure::rowMessage(int(r), row, ReportFailure::reasonOf(e));
+        }
+    }
+    return QString();
 }

@@ -37,6 +37,9 @@ protected:
 
     // The row's caption and its first n sub-items (missing ones print empty).
     static QStringList cells(const ListRow &row, int n);
+    // Every row as its caption and first n sub-items, one line each, breaking
+    // pages; a row that fails ends the report with a message naming it ("" = all drawn).
+    QString drawRows(const std::vector<ListRow> &rows, int n);
 
     ReportSurface &c;
     const ReportHeading &h;
