@@ -9,17 +9,15 @@
 // Gruppe" with that group or with "alle"), in the list's start-up order.
 
 #include "ToolCommand.h"
+#include "ToolDatabase.h"
 
 #include "reports/CsvExport.h"
-#include "settings/AppIniStore.h"
-#include "settings/DataDirectory.h"
 #include "storage/AthleteListQuery.h"
 #include "storage/DatabaseConnectionSettings.h"
 #include "storage/DatabaseError.h"
 #include "storage/GroupRepository.h"
 #include "storage/TDataModule1.h"
 
-#include <QFileInfo>
 #include <QLocale>
 #include <cstdio>
 #include <optional>
@@ -110,14 +108,12 @@ int exportCsv(const QStringList &args)
     if (!a)
         return fail(message);
 
-    const std::optional<DataDirectory> dataDir = DataDirectory::fromArguments(a->dataDirArgs, &message);
-    if (!dataDir)
+    std::optional<ToolDatabase> db = ToolDatabase::fromArguments(a->dataDirArgs, &message);
+    if (!db)
         return fail(message);
-    AppSettings settings = AppIniStore(dataDir->appIniPath()).read();
+    AppSettings &settings = db->settings;
     settings.Modus = *a->mode;
-    const DatabaseConnectionSettings connection = DatabaseConnectionSettings::resolve(settings, dataDir->path());
-    if (!connection.namesHost() && !QFileInfo::exists(connection.location))
-        return fail(QStringLiteral("no database at ") + connection.location);
+    const DatabaseConnectionSettings &connection = db->connection;
 
     try {
         TDataModule1 data;

@@ -7,21 +7,19 @@
 // ID column included.
 
 #include "ToolCommand.h"
+#include "ToolDatabase.h"
 
 #include "acquisition/MeasurementState.h"
 #include "presentation/ListStore.h"
 #include "presentation/MeasurementListController.h"
 #include "presentation/MeasurementListsObserver.h"
 #include "presentation/ModeTable.h"
-#include "settings/AppIniStore.h"
-#include "settings/DataDirectory.h"
 #include "storage/CursorHook.h"
 #include "storage/DatabaseConnectionSettings.h"
 #include "storage/DatabaseError.h"
 #include "storage/MeasurementQueryText.h"
 #include "storage/TDataModule1.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
@@ -98,13 +96,11 @@ int list(const QStringList &args)
         return fail(QStringLiteral("usage: list [--data-dir DIR] --athlete ID --mode N [--locale NAME]"));
 
     QString message;
-    const std::optional<DataDirectory> dataDir = DataDirectory::fromArguments(dataDirArgs, &message);
-    if (!dataDir)
+    const std::optional<ToolDatabase> db = ToolDatabase::fromArguments(dataDirArgs, &message);
+    if (!db)
         return fail(message);
-    const AppSettings settings = AppIniStore(dataDir->appIniPath()).read();
-    const DatabaseConnectionSettings connection = DatabaseConnectionSettings::resolve(settings, dataDir->path());
-    if (!connection.namesHost() && !QFileInfo::exists(connection.location))
-        return fail(QStringLiteral("no database at ") + connection.location);
+    const AppSettings &settings = db->settings;
+    const DatabaseConnectionSettings &connection = db->connection;
 
     try {
         TDataModule1 data;

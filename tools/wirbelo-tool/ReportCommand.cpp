@@ -9,12 +9,11 @@
 // translation when one is installed beside the program.
 
 #include "ToolCommand.h"
+#include "ToolDatabase.h"
 
 #include "reports/PreviewFile.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportInputBuilder.h"
-#include "settings/AppIniStore.h"
-#include "settings/DataDirectory.h"
 #include "storage/AthleteRecord.h"
 #include "storage/CursorHook.h"
 #include "storage/DatabaseConnectionSettings.h"
@@ -25,7 +24,6 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QFileInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <cstdio>
@@ -112,13 +110,11 @@ int report(const QStringList &args)
         loadEnglish(translator);
 
     QString message;
-    const std::optional<DataDirectory> dataDir = DataDirectory::fromArguments(dataDirArgs, &message);
-    if (!dataDir)
+    const std::optional<ToolDatabase> db = ToolDatabase::fromArguments(dataDirArgs, &message);
+    if (!db)
         return fail(message);
-    const AppSettings settings = AppIniStore(dataDir->appIniPath()).read();
-    const DatabaseConnectionSettings connection = DatabaseConnectionSettings::resolve(settings, dataDir->path());
-    if (!connection.namesHost() && !QFileInfo::exists(connection.location))
-        return fail(QStringLiteral("no database at ") + connection.location);
+    const AppSettings &settings = db->settings;
+    const DatabaseConnectionSettings &connection = db->connection;
 
     ReportRequest request;
     request.mode = *mode;
