@@ -7,18 +7,15 @@
 //
 // Budget: under 50 ms with 1,000 and under 200 ms with 10,000 measurements.
 
-#include "RecordScript.h"
+#include "BenchMeasurements.h"
 #include "acquisition/MeasurementState.h"
 #include "app/AppFonts.h"
 #include "app/TForm1.h"
 #include "device/PortMap.h"
 #include "settings/AppIniStore.h"
-#include "storage/MeasurementSaver.h"
 #include "storage/TDataModule1.h"
 
 #include <QApplication>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
@@ -26,23 +23,6 @@
 #include <memory>
 
 namespace {
-
-// A Wirbelo measurement of 3 s countdown and 5 s exercise, about 7 contacts a second.
-QByteArray wirbeloBlob(int variant)
-{
-    MeasurementState s;
-    bool left = true;
-    uint16_t tot = 1;
-    const double step = 1.0 / (6.5 + (variant % 7) * 0.1);
-    for (double t = 0.4; t < 8.0; t += step) {
-        const uint8_t channel = left ? 1 : 2;
-        s.RawRecords.push_back(RecordScript::make(RecordScript::ticksOf(t), channel,
-                                                  uint8_t((left ? 0 : 1) | (left ? 2 : 0)), tot++));
-        s.RawRecords.push_back(RecordScript::make(RecordScript::ticksOf(t + 0.07), channel, 3, tot++));
-        left = !left;
-    }
-    return MeasurementSaver::recordBytes(s);
-}
 
 struct SwitchBench {
     QTemporaryDir dir;
@@ -73,37 +53,12 @@ struct SwitchBench {
         window->show(); // creates the database
         if (!window->dataAvailable())
             qFatal("bench_athleteswitch: no database");
-        fill(measurements);
+        BenchMeasurements::store(data, {QStringLiteral("Anna"), QStringLiteral("Bert")}, measurements);
         data.Query1.Close();
         data.Query1.Open();
         window->fillAthleteGrid();
     }
 
-    void fill(int measurements)
-    {
-        QSqlQuery q(data.database());
-        const auto check = [&q](bool ok) {
-            if (!ok)
-                qFatal("bench_athleteswitch: cannot fill the database: %s", qPrintable(q.lastError().text()));
-        };
-        check(q.exec(QStringLiteral("insert into sportler (ID, NAME, VORNAME) values (1, 'Bench', 'Anna')")));
-        check(q.exec(QStringLiteral("insert into sportler (ID, NAME, VORNAME) values (2, 'Bench', 'Bert')")));
-        check(q.prepare(data.UpdateSQL2.insertSql.join(QLatin1Char('\n'))));
-        const QDateTime start(QDate(2020, 1, 1), QTime(8, 0));
-        for (int i = 1; i <= 2 * measurements; ++i) {
-            q.bindValue(QStringLiteral(":ID"), i);
-            q.bindValue(QStringLiteral(":REF_ID"), 1 + (i - 1) / measurements);
-            q.bindValue(QStringLiteral(":NUMMER"), 1);
-            q.bindValue(QStringLiteral(":DATUM"), start.addSecs(i * 600));
-            q.bindValue(QStringLiteral(":BEM"), QStringLiteral("Messung %1").arg(i));
-            q.bindValue(QStringLiteral(":DATENFELD"), wirbeloBlob(i));
-            q.bindValue(QStringLiteral(":RESERVE1"), 80);
-            q.bindValue(QStringLiteral(":COUNTDOWN"), 3);
-            q.bindValue(QStringLiteral(":HOPPINGOPT"), QVariant());
-            check(q.exec());
-        }
-        data.CommitRetaining();
-    }
 };
 
 // The windows of the runs; closed before the application ends.
