@@ -1,6 +1,7 @@
-// An athlete with 100 to 10,000 stored Wirbelo measurements: reading the
-// list variant of the measurement query, and reading plus building the list
-// rows (every row evaluated once). The rows are generated once per size into
+// An athlete with 100 to 10,000 stored Wirbelo measurements: opening the
+// units cursor over the list variant of the measurement query, reading its
+// rows as measurements, and reading plus building the list rows (every row
+// evaluated once). The rows are generated once per size into
 // a temporary embedded database.
 
 #include "acquisition/MeasurementState.h"
@@ -38,14 +39,16 @@ struct BenchDatabase {
         BenchMeasurements::store(data, {QStringLiteral("Mark")}, measurements);
     }
 
-    std::vector<StoredMeasurement> readList()
+    DataCursor &openList()
     {
         DataCursor &q2 = data.Query2;
         q2.Close();
         q2.SQL.setLines(MeasurementQueryText::listVariant(1, 1));
         q2.Open();
-        return StoredRows::readAll(q2);
+        return q2;
     }
+
+    std::vector<StoredMeasurement> readList() { return StoredRows::readAll(openList()); }
 };
 
 BenchDatabase &databaseOf(int measurements)
@@ -67,6 +70,18 @@ void BM_ReadMeasurementList(benchmark::State &state)
     state.SetComplexityN(state.range(0));
 }
 
+// Only the database read: the units cursor opened over the athlete's rows.
+void BM_OpenUnitsCursor(benchmark::State &state)
+{
+    BenchDatabase &db = databaseOf(int(state.range(0)));
+    for (auto _ : state) {
+        const DataCursor &q2 = db.openList();
+        if (q2.RecordCount() != state.range(0))
+            state.SkipWithError("the cursor did not read every row");
+    }
+    state.SetComplexityN(state.range(0));
+}
+
 void BM_ReadAndBuildMeasurementList(benchmark::State &state)
 {
     BenchDatabase &db = databaseOf(int(state.range(0)));
@@ -80,6 +95,7 @@ void BM_ReadAndBuildMeasurementList(benchmark::State &state)
 }
 
 BENCHMARK(BM_ReadMeasurementList)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_OpenUnitsCursor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_ReadAndBuildMeasurementList)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 } // namespace

@@ -57,17 +57,7 @@ StoredMeasurement MeasurementListController::storedMeasurement(const DataCursor 
 std::vector<StoredMeasurement> MeasurementListController::allRows(const DataCursor &cursor,
                                                                   std::vector<qint64> *readMilliseconds)
 {
-    if (!readMilliseconds)
-        return StoredRows::readAll(cursor);
-    std::vector<StoredMeasurement> rows;
-    rows.reserve(std::size_t(std::max(0, cursor.RecordCount())));
-    QElapsedTimer clock;
-    for (int r = 0; r < cursor.RecordCount(); ++r) {
-        clock.start();
-        rows.push_back(StoredRows::read(cursor, r));
-        readMilliseconds->push_back(clock.elapsed());
-    }
-    return rows;
+    return StoredRows::readAll(cursor, readMilliseconds);
 }
 
 long long MeasurementListController::currentAthleteId() const

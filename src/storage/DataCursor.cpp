@@ -2,6 +2,7 @@
 
 #include "storage/ConcurrentChangeError.h"
 #include "storage/DatabaseError.h"
+#include "storage/FirebirdSelect.h"
 #include "storage/TDataModule1.h"
 
 #include <QCoreApplication>
@@ -64,26 +65,53 @@ QSqlQuery DataCursor::runSelect(QStringList &names)
     return q;
 }
 
+bool DataCursor::readCommitted(QStringList &names, QList<QList<QVariant>> &rows)
+{
+    // A change the module's open transaction has not committed yet is only
+    // seen inside that transaction, which the direct reader cannot join.
+    if (m_owner.Connected() && m_owner.transactionOpen())
+        return false;
+    if (!m_owner.Connected())
+        m_owner.Connect();
+    FirebirdSelect::Result result =
+        FirebirdSelect::read(m_owner.database(), SQL.text(), int(m_calcFields.size()));
+    switch (result.outcome) {
+    case FirebirdSelect::Outcome::NotHandled:
+        return false;
+    case FirebirdSelect::Outcome::Failed:
+        m_owner.fail(result.error);
+    case FirebirdSelect::Outcome::Read:
+        break;
+    }
+    names = std::move(result.names);
+    rows = std::move(result.rows);
+    return true;
+}
+
+void DataCursor::readInTransaction(QStringList &names, QList<QList<QVariant>> &rows)
+{
+    QSqlQuery q = runSelect(names);
+    const int n = int(names.size());
+    while (q.next()) {
+        QList<QVariant> row;
+        row.reserve(n + m_calcFields.size());
+        for (int i = 0; i < n; ++i)
+            row.append(q.value(i));
+        rows.append(std::move(row));
+    }
+    if (q.lastError().isValid())
+        m_owner.fail(q.lastError());
+    q.finish();
+}
+
 void DataCursor::Open()
 {
     if (Active())
         return;
     QStringList names;
     QList<QList<QVariant>> rows;
-    {
-        QSqlQuery q = runSelect(names);
-        const int n = int(names.size());
-        while (q.next()) {
-            QList<QVariant> row;
-            row.reserve(n + m_calcFields.size());
-            for (int i = 0; i < n; ++i)
-                row.append(q.value(i));
-            rows.append(std::move(row));
-        }
-        if (q.lastError().isValid())
-            m_owner.fail(q.lastError());
-        q.finish();
-    }
+    if (!readCommitted(names, rows))
+        readInTransaction(names, rows);
     // The rows are in memory: the read transaction ends here, so the next
     // open sees what other stations committed in the meantime.
     m_owner.endRead();

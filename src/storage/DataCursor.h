@@ -94,6 +94,12 @@ public:
 private:
     // Runs the statement text; names gets the columns of the result.
     QSqlQuery runSelect(QStringList &names);
+    // Reads all rows directly through the engine's client in a short
+    // transaction of their own (the fast way for long lists); false when
+    // they must be read in the module's transaction instead.
+    bool readCommitted(QStringList &names, QList<QList<QVariant>> &rows);
+    // Reads all rows through the database layer in the module's transaction.
+    void readInTransaction(QStringList &names, QList<QList<QVariant>> &rows);
     int fieldIndex(const QString &field) const; // -1 when unknown
     int requireField(const QString &field) const;
     void setRows(const QStringList &names, QList<QList<QVariant>> rows);

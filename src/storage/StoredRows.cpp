@@ -2,6 +2,8 @@
 
 #include "storage/DataCursor.h"
 
+#include <QElapsedTimer>
+
 namespace {
 std::optional<int> optionalInt(const FieldValue &v)
 {
@@ -61,13 +63,23 @@ StoredMeasurement read(const DataCursor &cursor, int row)
     return readRow(cursor, Columns(cursor), row);
 }
 
-std::vector<StoredMeasurement> readAll(const DataCursor &cursor)
+std::vector<StoredMeasurement> readAll(const DataCursor &cursor, std::vector<qint64> *readMilliseconds)
 {
+    // The timed walk of the measurement list has never looked at the columns
+    // of an empty result; it still does not.
+    if (readMilliseconds && cursor.RecordCount() == 0)
+        return {};
     const Columns columns(cursor);
     std::vector<StoredMeasurement> rows;
     rows.reserve(std::size_t(cursor.RecordCount()));
-    for (int r = 0; r < cursor.RecordCount(); ++r)
+    QElapsedTimer clock;
+    for (int r = 0; r < cursor.RecordCount(); ++r) {
+        if (readMilliseconds)
+            clock.start();
         rows.push_back(readRow(cursor, columns, r));
+        if (readMilliseconds)
+            readMilliseconds->push_back(clock.elapsed());
+    }
     return rows;
 }
 

@@ -3,6 +3,8 @@
 
 #include "evaluation/StoredMeasurement.h"
 
+#include <QtGlobal>
+
 #include <vector>
 
 class DataCursor;
@@ -10,6 +12,8 @@ class DataCursor;
 namespace StoredRows {
 
 StoredMeasurement read(const DataCursor &cursor, int row);
-std::vector<StoredMeasurement> readAll(const DataCursor &cursor);
+// Every row of the cursor. With readMilliseconds, the time each row took to
+// convert is appended there, one entry per row.
+std::vector<StoredMeasurement> readAll(const DataCursor &cursor, std::vector<qint64> *readMilliseconds = nullptr);
 
 } // namespace StoredRows
