@@ -73,8 +73,10 @@ bool DataCursor::readCommitted(QStringList &names, QList<QList<QVariant>> &rows)
         return false;
     if (!m_owner.Connected())
         m_owner.Connect();
+    const auto blobEnd = m_owner.connectionSettings().namesHost() ? FirebirdSelect::BlobEnd::EndStatus
+                                                                  : FirebirdSelect::BlobEnd::StatedLength;
     FirebirdSelect::Result result =
-        FirebirdSelect::read(m_owner.database(), SQL.text(), int(m_calcFields.size()));
+        FirebirdSelect::read(m_owner.database(), SQL.text(), int(m_calcFields.size()), blobEnd);
     switch (result.outcome) {
     case FirebirdSelect::Outcome::NotHandled:
         return false;

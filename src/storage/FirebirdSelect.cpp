@@ -229,15 +229,26 @@ double scaled(double value, short scale)
 
 class Reader {
 public:
-    Reader(isc_db_handle *db, isc_tr_handle *tr) : m_db(db), m_tr(tr) {}
+    Reader(isc_db_handle *db, isc_tr_handle *tr, BlobEnd blobEnd) : m_db(db), m_tr(tr), m_blobEnd(blobEnd) {}
 
-    // Reads a blob by its stated length, so the end is never asked for.
     bool readBlob(const char *id, QVariant &value)
     {
         ISC_QUAD quad = valueAt<ISC_QUAD>(id);
         Blob blob;
         if (isc_open_blob2(m_status.v, m_db, m_tr, blob.handle(), &quad, 0, nullptr))
             return fail("Unable to open BLOB");
+        QByteArray bytes;
+        if (!(m_blobEnd == BlobEnd::StatedLength ? readByLength(blob, bytes) : readToEnd(blob, bytes)))
+            return false;
+        if (!blob.close(m_status))
+            return fail("Unable to read BLOB");
+        value = QVariant(std::move(bytes));
+        return true;
+    }
+
+    // Reads a blob by its stated length, so the end is never asked for.
+    bool readByLength(Blob &blob, QByteArray &bytes)
+    {
         const char item = isc_info_blob_total_length;
         char info[16] = {};
         if (isc_blob_info(m_status.v, blob.handle(), 1, &item, sizeof info, info))
@@ -246,7 +257,9 @@ public:
             return failWithout("Unable to read BLOB");
         const short width = short(isc_vax_integer(info + 1, 2));
         const ISC_LONG total = isc_vax_integer(info + 3, width);
-        QByteArray bytes(total, Qt::Uninitialized);
+        if (total < 0)
+            return failWithout("Unable to read BLOB");
+        bytes = QByteArray(total, Qt::Uninitialized);
         ISC_LONG read = 0;
         while (read < total) {
             unsigned short got = 0;
@@ -258,10 +271,28 @@ public:
                 return failWithout("Unable to read BLOB"); // shorter than stated
             read += got;
         }
-        if (!blob.close(m_status))
-            return fail("Unable to read BLOB");
-        value = QVariant(std::move(bytes));
         return true;
+    }
+
+    // Reads segments until the engine reports the end, in requests of the
+    // Qt driver's size (larger ones made the server's answers arrive in more
+    // pieces).
+    bool readToEnd(Blob &blob, QByteArray &bytes)
+    {
+        constexpr int chunk = 16383;
+        qsizetype read = 0;
+        for (;;) {
+            bytes.resize(read + chunk);
+            unsigned short got = 0;
+            const ISC_STATUS rc = isc_get_segment(m_status.v, blob.handle(), &got, chunk, bytes.data() + read);
+            read += got;
+            if (rc == 0 || m_status.v[1] == isc_segment)
+                continue;
+            if (m_status.v[1] != isc_segstr_eof)
+                return fail("Unable to read BLOB");
+            bytes.resize(read);
+            return true;
+        }
     }
 
     bool decode(const Column &c, QVariant &value)
@@ -338,6 +369,7 @@ private:
 
     isc_db_handle *m_db;
     isc_tr_handle *m_tr;
+    BlobEnd m_blobEnd;
     Status m_status;
     QSqlError m_error;
 };
@@ -352,7 +384,7 @@ Result failed(const QSqlError &error)
 
 } // namespace
 
-Result read(const QSqlDatabase &db, const QString &sql, int spareColumns)
+Result read(const QSqlDatabase &db, const QString &sql, int spareColumns, BlobEnd blobEnd)
 {
     QSqlDriver *driver = db.driver();
     if (!db.isOpen() || !driver || driver->dbmsType() != QSqlDriver::Interbase)
@@ -366,7 +398,7 @@ Result read(const QSqlDatabase &db, const QString &sql, int spareColumns)
     const bool scaledAsDouble = db.numericalPrecisionPolicy() == QSql::LowPrecisionDouble;
 
     ReadTransaction transaction;
-    Reader reader(&dbHandle, transaction.handle());
+    Reader reader(&dbHandle, transaction.handle(), blobEnd);
     Status &status = reader.status();
     if (!transaction.start(status, &dbHandle))
         return failed(engineError(status, "Could not start transaction", QSqlError::TransactionError));

@@ -5,8 +5,9 @@
 // values, nulls as typed null variants.
 //
 // It is the cheap way to read many rows with blobs: no result cache in
-// between, and every blob read by its known length (asking for a segment
-// past the end costs the client library an internal exception per blob).
+// between, and on the embedded engine every blob read by its known length
+// (asking for a segment past the end costs the client library an internal
+// exception per blob).
 //
 // The rows are read in a short read-only, read-committed transaction of its
 // own: they show what is committed, never what the connection's own open
@@ -34,7 +35,15 @@ struct Result {
     QSqlError error;
 };
 
+// How a blob's end is found. The embedded engine answers every call at once,
+// but reports the end of a blob through an internal exception: there, a blob
+// is read by its stated length. Over the network every request is a round
+// trip, and the stated length would cost one more per blob: there, segments
+// are read until the end is reported.
+enum class BlobEnd { StatedLength, EndStatus };
+
 // spareColumns: room reserved in every row for values the caller appends.
-Result read(const QSqlDatabase &db, const QString &sql, int spareColumns = 0);
+Result read(const QSqlDatabase &db, const QString &sql, int spareColumns = 0,
+            BlobEnd blobEnd = BlobEnd::StatedLength);
 
 } // namespace FirebirdSelect

@@ -197,12 +197,14 @@ void TestStorageDirectRead::sameAsDriver()
         QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
         m_data->CommitRetaining();
     }
-    // This row alone, then every row so far (blobs of different sizes in one read).
+    // This row alone, then every row so far (blobs of different sizes in one
+    // read), with either way of finding a blob's end.
     for (const QString &sql : {QStringLiteral("select * from KINDS where ID = %1").arg(id),
-                               QStringLiteral("select * from KINDS order by ID")}) {
+                               QStringLiteral("select * from KINDS order by ID")})
+    for (const auto blobEnd : {FirebirdSelect::BlobEnd::StatedLength, FirebirdSelect::BlobEnd::EndStatus}) {
         const DriverRows expected = readThroughDriver(db, sql);
         QVERIFY2(!expected.error.isValid(), qPrintable(expected.error.text()));
-        const FirebirdSelect::Result got = FirebirdSelect::read(db, sql);
+        const FirebirdSelect::Result got = FirebirdSelect::read(db, sql, 0, blobEnd);
         QCOMPARE(int(got.outcome), int(FirebirdSelect::Outcome::Read));
         QCOMPARE(got.names, expected.names);
         QCOMPARE(got.rows.size(), expected.rows.size());
