@@ -201,6 +201,28 @@ QMetaType::Type variantType(const XSQLVAR &var, bool scaledAsDouble)
     }
 }
 
+// The columns of a bound output descriptor and their names as the Qt driver
+// reports them; false when one has a type this reader does not decode.
+bool describeColumns(const XSQLDA &output, bool scaledAsDouble, std::vector<Column> &columns, QStringList &names)
+{
+    for (int i = 0; i < output.sqld; ++i) {
+        const XSQLVAR &var = output.sqlvar[i];
+        const QMetaType::Type type = variantType(var, scaledAsDouble);
+        if (type == QMetaType::UnknownType)
+            return false;
+        Column c;
+        c.type = short(var.sqltype & ~1);
+        c.scale = var.sqlscale;
+        c.length = var.sqllen;
+        c.data = var.sqldata;
+        c.null = (var.sqltype & 1) ? var.sqlind : nullptr;
+        c.nullType = QMetaType(type);
+        columns.push_back(c);
+        names.append(QString::fromLatin1(var.aliasname, var.aliasname_length).simplified());
+    }
+    return true;
+}
+
 // Firebird counts days from 17 November 1858 and times in 1/10,000 seconds.
 constexpr qint64 julianDayOfFirebirdDayZero = 2400001;
 
@@ -426,21 +448,8 @@ Result read(const QSqlDatabase &db, const QString &sql, int spareColumns, BlobEn
 
     Result result;
     std::vector<Column> columns;
-    for (int i = 0; i < columnCount; ++i) {
-        const XSQLVAR &var = output.sqlda()->sqlvar[i];
-        const QMetaType::Type type = variantType(var, scaledAsDouble);
-        if (type == QMetaType::UnknownType)
-            return {};
-        Column c;
-        c.type = short(var.sqltype & ~1);
-        c.scale = var.sqlscale;
-        c.length = var.sqllen;
-        c.data = var.sqldata;
-        c.null = (var.sqltype & 1) ? var.sqlind : nullptr;
-        c.nullType = QMetaType(type);
-        columns.push_back(c);
-        result.names.append(QString::fromLatin1(var.aliasname, var.aliasname_length).simplified());
-    }
+    if (!describeColumns(*output.sqlda(), scaledAsDouble, columns, result.names))
+        return {};
 
     if (isc_dsql_execute(status.v, transaction.handle(), statement.handle(), SQL_DIALECT_V6, nullptr))
         return failed(engineError(status, "Unable to execute query", QSqlError::UnknownError));
