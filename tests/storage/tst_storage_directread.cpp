@@ -120,6 +120,7 @@ private slots:
     void sameAsDriver_data();
     void sameAsDriver();
     void namesAndExpressionsAsDriver();
+    void undecodedColumnsStayWithTheDriver();
     void unitsGiveTheSameMeasurements();
     void pendingInsertIsSeenByTheNextOpen();
     void failureGivesTheEnginesMessage_data();
@@ -242,6 +243,31 @@ void TestStorageDirectRead::namesAndExpressionsAsDriver()
     // Statements that are not plain selects stay with the driver.
     QCOMPARE(int(FirebirdSelect::read(db, QStringLiteral("update KINDS set SI = SI where 1 = 0")).outcome),
              int(FirebirdSelect::Outcome::NotHandled));
+}
+
+void TestStorageDirectRead::undecodedColumnsStayWithTheDriver()
+{
+    TDataModule1 &data = *m_data;
+    {
+        QSqlQuery q(data.database());
+        QVERIFY2(q.exec(QStringLiteral("create table LISTS (ID integer, XS integer[3])")), qPrintable(q.lastError().text()));
+        QVERIFY(q.exec(QStringLiteral("insert into LISTS (ID) values (7)")));
+    }
+    const QString sql = QStringLiteral("select * from LISTS");
+    QCOMPARE(int(FirebirdSelect::read(data.database(), sql).outcome), int(FirebirdSelect::Outcome::NotHandled));
+
+    const DriverRows expected = readThroughDriver(data.database(), sql);
+    QCOMPARE(expected.rows.size(), 1);
+    DataCursor &cursor = data.TestQuery;
+    cursor.Close();
+    cursor.SQL.setLines({sql});
+    cursor.Open();
+    QVERIFY(!data.transactionOpen());
+    QCOMPARE(cursor.FieldNames(), expected.names);
+    QCOMPARE(cursor.RecordCount(), 1);
+    QCOMPARE(cursor.FieldByName(QStringLiteral("ID")).AsInteger(), 7);
+    QVERIFY(sameVariant(cursor.FieldByName(QStringLiteral("XS")).value(), expected.rows[0][1]));
+    cursor.Close();
 }
 
 void TestStorageDirectRead::unitsGiveTheSameMeasurements()
