@@ -65,8 +65,8 @@ StoredMeasurement read(const DataCursor &cursor, int row)
 
 std::vector<StoredMeasurement> readAll(const DataCursor &cursor, std::vector<qint64> *readMilliseconds)
 {
-    // The timed walk of the measurement list has never looked at the columns
-    // of an empty result; it still does not.
+    // The timed walk behind the measurement list takes an empty result as an
+    // empty list, whatever its columns.
     if (readMilliseconds && cursor.RecordCount() == 0)
         return {};
     const Columns columns(cursor);
