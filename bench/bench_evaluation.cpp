@@ -179,7 +179,7 @@ void BM_WirbeloList(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_WirbeloList)
-    ->ArgsProduct({{10, 30, 100, 1000, 10000}, {1, 0}})
+    ->ArgsProduct({{10, 30, 100, 1000, 10000}, {1, 2, 0}})
     ->ArgNames({"rows", "threads"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -116,6 +116,7 @@ ListRow MeasurementLists::wirbeloRow(const StoredMeasurement &row, const Measure
     const long long t = (static_cast<long long>(row.Reserve1) - 10LL * C) / 10; // trunc
     ListRow r;
     r.caption = dateTimeText(row.Datum);
+    r.subItems.reserve(12);
     r.subItems << TimeText::minutesSeconds(t)
                << F(s.MaxFrequenz, 4, 2, m_locale) << F(s.MittelFrequenz, 4, 2, m_locale)
                << F(s.KonLi * 1000, 3, 0, m_locale) << F(s.KonRe * 1000, 3, 0, m_locale)

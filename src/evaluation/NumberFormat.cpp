@@ -254,6 +254,18 @@ double valueOf(const Decimal &d)
 {
     if (d.isZero())
         return 0;
+    // Up to 15 digits are an exact integer and 10^0..10^22 are exact doubles,
+    // so one multiplication or division rounds correctly, as reading the text does.
+    static constexpr double Pow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const int scale = d.pointPos - d.size;
+    if (d.size <= 15 && scale >= -22 && scale <= 22) {
+        std::uint64_t n = 0;
+        for (int i = 0; i < d.size; ++i)
+            n = n * 10 + std::uint64_t(d.digits[i] - '0');
+        const double v = scale >= 0 ? double(n) * Pow10[scale] : double(n) / Pow10[-scale];
+        return d.negative ? -v : v;
+    }
     char buf[64];
     int n = 0;
     if (d.negative)
