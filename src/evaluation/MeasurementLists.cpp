@@ -217,8 +217,10 @@ ListRow MeasurementLists::cmjRow(const StoredMeasurement &row, const Measurement
 
 namespace {
 
-// Below this many rows per thread a thread costs more than it saves.
-constexpr std::size_t MinRowsPerThread = 32;
+// Below this many rows per thread a thread costs more than it saves (a row
+// takes about 6 us, starting a thread tens of microseconds, far more when
+// the cores are busy).
+constexpr std::size_t MinRowsPerThread = 64;
 
 // What the evaluation of one input row gives the list.
 struct EvaluatedRow {
