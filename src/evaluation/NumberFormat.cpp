@@ -26,6 +26,7 @@ struct Decimal {
     }
 };
 
+#if defined(__SIZEOF_INT128__)
 // 5^0 .. 5^27: with a 53-bit mantissa every product fits in 128 bits.
 constexpr unsigned long long Pow5[] = {
     1ULL, 5ULL, 25ULL, 125ULL, 625ULL, 3125ULL, 15625ULL, 78125ULL, 390625ULL, 1953125ULL,
@@ -97,6 +98,13 @@ bool toDecimalExact(double a, Decimal &d)
     }
     return false;
 }
+#else
+// Without a 128-bit integer type (MSVC) every value takes the general conversion.
+bool toDecimalExact(double, Decimal &)
+{
+    return false;
+}
+#endif
 
 Decimal toDecimal(double value)
 {
