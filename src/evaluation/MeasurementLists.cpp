@@ -4,7 +4,7 @@
 #include "evaluation/Evaluator.h"
 #include "evaluation/JumpMath.h"
 #include "evaluation/NumberFormat.h"
-#include "evaluation/ParallelChunks.h"
+#include "evaluation/ParallelBlocks.h"
 #include "evaluation/WirbeloEvaluation.h"
 
 #include <algorithm>
@@ -221,6 +221,9 @@ namespace {
 // takes about 6 us, starting a thread tens of microseconds, far more when
 // the cores are busy).
 constexpr std::size_t MinRowsPerThread = 64;
+// Rows a thread takes at a time: small enough that a thread slowed by other
+// programs leaves its share to the others.
+constexpr std::size_t RowsPerBlock = 16;
 
 // What the evaluation of one input row gives the list.
 struct EvaluatedRow {
@@ -232,22 +235,23 @@ struct EvaluatedRow {
     int lastRecordIndex = -1;
 };
 
-// The states a chunk of rows, evaluated in order on one thread, keeps aside.
-struct ChunkStates {
-    MeasurementState last;         // its last row (scratch while it runs)
+// The states a thread keeps aside from the rows it evaluates (in increasing order).
+struct WorkerStates {
+    MeasurementState last;         // the last row it evaluated (its scratch while it runs)
+    bool hasLastRow = false;       // that is the last input row
     MeasurementState firstListed;  // its first row that got a list row
     int firstListedIndex = -1;
 };
 
 struct EvaluatedRows {
-    std::vector<EvaluatedRow> rows;  // one per input row, in input order
-    std::vector<ChunkStates> chunks; // in input order
+    std::vector<EvaluatedRow> rows;    // one per input row, in input order
+    std::vector<WorkerStates> workers;
 };
 
-// Evaluates every row (each one independent of the others) in `threads`
-// contiguous chunks. makeRow(row, state) gives the list row of an evaluated
-// measurement, or nothing. With keepFirstListed the first listed row of
-// each chunk keeps its state aside.
+// Evaluates every row (each one independent of the others) on `threads`
+// threads. makeRow(row, state) gives the list row of an evaluated
+// measurement, or nothing. With keepFirstListed each thread keeps the state
+// of its first listed row aside.
 template <typename MakeRow>
 EvaluatedRows evaluateRows(const AppSettings &settings, bool logging, std::size_t threads,
                            const std::vector<StoredMeasurement> &rows, Mode currentMode, bool keepFirstListed,
@@ -255,9 +259,9 @@ EvaluatedRows evaluateRows(const AppSettings &settings, bool logging, std::size_
 {
     EvaluatedRows out;
     out.rows.resize(rows.size());
-    out.chunks.resize(chunkCount(rows.size(), threads));
-    forEachChunk(rows.size(), out.chunks.size(), [&](std::size_t c, std::size_t begin, std::size_t end) {
-        ChunkStates &chunk = out.chunks[c];
+    out.workers.resize(blockWorkers(rows.size(), threads, RowsPerBlock));
+    forEachBlock(rows.size(), out.workers.size(), RowsPerBlock, [&](std::size_t w, std::size_t begin, std::size_t end) {
+        WorkerStates &worker = out.workers[w];
         // Each thread logs into its own log; the lines are put together in row order afterwards.
         Zeitprotokoll rowLog;
         const Evaluator evaluator(settings, logging ? &rowLog : nullptr);
@@ -268,15 +272,15 @@ EvaluatedRows evaluateRows(const AppSettings &settings, bool logging, std::size_
                 rowLog.Clear();
                 clock.start();
             }
-            evaluator.ShowAuswertung(rows[i], currentMode, chunk.last);
-            e.lastRecordIndex = int(chunk.last.ReplayRecords.size()) - 1;
-            if (std::optional<ListRow> r = makeRow(rows[i], chunk.last)) {
+            evaluator.ShowAuswertung(rows[i], currentMode, worker.last);
+            e.lastRecordIndex = int(worker.last.ReplayRecords.size()) - 1;
+            if (std::optional<ListRow> r = makeRow(rows[i], worker.last)) {
                 e.listed = true;
                 e.row = std::move(*r);
-                e.trend = {rows[i].Datum, KeyFigure::of(rows[i], chunk.last)};
-                if (keepFirstListed && chunk.firstListedIndex < 0) {
-                    chunk.firstListedIndex = int(i);
-                    std::swap(chunk.firstListed, chunk.last);
+                e.trend = {rows[i].Datum, KeyFigure::of(rows[i], worker.last)};
+                if (keepFirstListed && worker.firstListedIndex < 0) {
+                    worker.firstListedIndex = int(i);
+                    std::swap(worker.firstListed, worker.last);
                 }
             }
             if (logging) {
@@ -284,6 +288,7 @@ EvaluatedRows evaluateRows(const AppSettings &settings, bool logging, std::size_
                 e.milliseconds = clock.elapsed();
             }
         }
+        worker.hasLastRow = end == rows.size();
     });
     return out;
 }
@@ -316,23 +321,26 @@ ListBuildResult assemble(EvaluatedRows &evaluated, const std::vector<StoredMeasu
 void keepLastRowCurrent(ListBuildResult &res, EvaluatedRows &evaluated, std::size_t rowCount)
 {
     res.currentIndex = int(rowCount) - 1;
-    if (rowCount > 0)
-        std::swap(res.state, evaluated.chunks.back().last);
+    for (WorkerStates &worker : evaluated.workers)
+        if (worker.hasLastRow)
+            std::swap(res.state, worker.last);
 }
 
 // The NTG and sideways lists select their first row at the end, which makes
 // that measurement current again; without a list row the last row stays current.
 void selectFirstRow(ListBuildResult &res, EvaluatedRows &evaluated, std::size_t rowCount)
 {
-    for (ChunkStates &chunk : evaluated.chunks) {
-        if (chunk.firstListedIndex >= 0) {
-            res.selectedRow = 0;
-            res.currentIndex = chunk.firstListedIndex;
-            std::swap(res.state, chunk.firstListed);
-            return;
-        }
+    WorkerStates *first = nullptr;
+    for (WorkerStates &worker : evaluated.workers)
+        if (worker.firstListedIndex >= 0 && (!first || worker.firstListedIndex < first->firstListedIndex))
+            first = &worker;
+    if (!first) {
+        keepLastRowCurrent(res, evaluated, rowCount);
+        return;
     }
-    keepLastRowCurrent(res, evaluated, rowCount);
+    res.selectedRow = 0;
+    res.currentIndex = first->firstListedIndex;
+    std::swap(res.state, first->firstListed);
 }
 
 void logLines(Zeitprotokoll *log, const EvaluatedRow &e)

@@ -606,10 +606,10 @@ void TestEvaluation::parallelBuildEqualsSequential_data()
     QTest::addColumn<int>("emptyFirst");
     QTest::addColumn<int>("threads");
     for (int threads : {2, 3, 7, 64}) {
-        QTest::addRow("mixed, %d threads", threads) << 41 << 0 << threads;
-        // The first row with a list row lies in a later chunk.
-        QTest::addRow("first rows empty, %d threads", threads) << 9 << 23 << threads;
-        QTest::addRow("only empty rows, %d threads", threads) << 0 << 12 << threads;
+        QTest::addRow("mixed, %d threads", threads) << 150 << 0 << threads;
+        // The first row with a list row comes after the first blocks of rows.
+        QTest::addRow("first rows empty, %d threads", threads) << 9 << 40 << threads;
+        QTest::addRow("only empty rows, %d threads", threads) << 0 << 40 << threads;
     }
     QTest::addRow("no rows") << 0 << 0 << 4;
     QTest::addRow("one row") << 1 << 0 << 4;
