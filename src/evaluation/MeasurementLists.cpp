@@ -41,7 +41,7 @@ QString longTimeFormat(const QLocale &locale)
 // Dates and times that exercise every field: single and double digits,
 // midnight, noon, the hours around them, short and long years.
 const QDate ProbeDates[] = {QDate(2024, 1, 1), QDate(1999, 12, 31), QDate(5, 9, 9), QDate(987, 10, 10),
-                            QDate(1000, 2, 29), QDate(9999, 11, 5)};
+                            QDate(1000, 2, 28), QDate(2000, 2, 29), QDate(9999, 11, 5)};
 const QTime ProbeTimes[] = {QTime(0, 0, 0), QTime(1, 5, 9), QTime(9, 10, 59), QTime(11, 59, 59),
                             QTime(12, 0, 0), QTime(13, 7, 3), QTime(23, 59, 59), QTime(20, 40, 30)};
 
