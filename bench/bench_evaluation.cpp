@@ -2,6 +2,7 @@
 // Budgets: realistic cases under 50 us each, the long case at least
 // 10 million records per second, cost linear in the number of records.
 
+#include "BenchMeasurements.h"
 #include "RecordScript.h"
 
 #include "evaluation/Evaluator.h"
@@ -144,8 +145,44 @@ void BM_Mode1_LongRapid(benchmark::State &state)
     state.SetComplexityN(row.Datenfeld.size() / TimerRecord::RecordSize);
 }
 
+// The Wirbelo list of an athlete with state.range(0) stored measurements
+// (what an athlete switch evaluates), newest first, with the timing log on;
+// state.range(1) threads (0: as many as pay off).
+void BM_WirbeloList(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    std::vector<StoredMeasurement> rows;
+    rows.reserve(size_t(count));
+    const QDateTime start(QDate(2020, 1, 1), QTime(8, 0));
+    for (int i = count; i >= 1; --i) {
+        StoredMeasurement m;
+        m.ID = i;
+        m.REF_ID = 1;
+        m.Nummer = 1;
+        m.Datum = start.addSecs(qint64(i) * 600);
+        m.Bem = QStringLiteral("Messung %1").arg(i);
+        m.Datenfeld = BenchMeasurements::wirbeloBlob(i);
+        m.Reserve1 = 80;
+        m.Countdown = 3;
+        rows.push_back(std::move(m));
+    }
+    const AppSettings settings;
+    MeasurementLists lists(settings, QLocale(QLocale::German, QLocale::Germany));
+    lists.setThreads(size_t(state.range(1)));
+    Zeitprotokoll log;
+    lists.setZeitprotokoll(&log);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lists.wirbeloList(rows, Mode::Wirbelo));
+    state.SetItemsProcessed(int64_t(state.iterations()) * count);
+}
+
 } // namespace
 
+BENCHMARK(BM_WirbeloList)
+    ->ArgsProduct({{10, 30, 100, 1000, 10000}, {1, 2, 0}})
+    ->ArgNames({"rows", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_Mode1_Realistic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Mode3_JumpSeries20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Mode6_Hopping30)->Unit(benchmark::kMicrosecond);

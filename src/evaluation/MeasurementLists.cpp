@@ -4,8 +4,12 @@
 #include "evaluation/Evaluator.h"
 #include "evaluation/JumpMath.h"
 #include "evaluation/NumberFormat.h"
+#include "evaluation/ParallelBlocks.h"
 #include "evaluation/WirbeloEvaluation.h"
 
+#include <algorithm>
+#include <optional>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -34,26 +38,75 @@ QString longTimeFormat(const QLocale &locale)
     return out.trimmed();
 }
 
+// Dates and times that exercise every field: single and double digits,
+// midnight, noon, the hours around them, short and long years.
+const QDate ProbeDates[] = {QDate(2024, 1, 1), QDate(1999, 12, 31), QDate(5, 9, 9), QDate(987, 10, 10),
+                            QDate(1000, 2, 28), QDate(2000, 2, 29), QDate(9999, 11, 5)};
+const QTime ProbeTimes[] = {QTime(0, 0, 0), QTime(1, 5, 9), QTime(9, 10, 59), QTime(11, 59, 59),
+                            QTime(12, 0, 0), QTime(13, 7, 3), QTime(23, 59, 59), QTime(20, 40, 30)};
+
 } // namespace
 
 MeasurementLists::MeasurementLists(const AppSettings &settings, const QLocale &locale)
-    : m_settings(settings), m_locale(locale), m_timeFormat(longTimeFormat(locale))
+    : m_settings(settings), m_locale(locale), m_timeFormat(longTimeFormat(locale)),
+      m_datePattern(locale, locale.dateFormat(QLocale::ShortFormat), DateTimePattern::Kind::Date),
+      m_timePattern(locale, m_timeFormat, DateTimePattern::Kind::Time)
 {
+    // The patterns stand in for QLocale only where they give its texts.
+    for (const QDate &d : ProbeDates) {
+        QString text;
+        if (m_datePattern.appendDate(text, d) && text != m_locale.toString(d, QLocale::ShortFormat)) {
+            m_datePattern = DateTimePattern();
+            break;
+        }
+    }
+    for (const QTime &t : ProbeTimes) {
+        QString text;
+        if (m_timePattern.appendTime(text, t) && text != m_locale.toString(t, m_timeFormat)) {
+            m_timePattern = DateTimePattern();
+            break;
+        }
+    }
+}
+
+void MeasurementLists::appendDate(QString &out, const QDateTime &d) const
+{
+    const QDate date = d.date();
+    if (!m_datePattern.appendDate(out, date))
+        out += m_locale.toString(date, QLocale::ShortFormat);
+}
+
+void MeasurementLists::appendTime(QString &out, const QDateTime &d) const
+{
+    const QTime time = d.time();
+    if (!m_timePattern.appendTime(out, time))
+        out += m_locale.toString(time, m_timeFormat);
 }
 
 QString MeasurementLists::dateText(const QDateTime &d) const
 {
-    return m_locale.toString(d.date(), QLocale::ShortFormat);
+    QString out;
+    out.reserve(16);
+    appendDate(out, d);
+    return out;
 }
 
 QString MeasurementLists::timeText(const QDateTime &d) const
 {
-    return m_locale.toString(d.time(), m_timeFormat);
+    QString out;
+    out.reserve(16);
+    appendTime(out, d);
+    return out;
 }
 
 QString MeasurementLists::dateTimeText(const QDateTime &d) const
 {
-    return dateText(d) + QLatin1Char(' ') + timeText(d);
+    QString out;
+    out.reserve(32);
+    appendDate(out, d);
+    out += QLatin1Char(' ');
+    appendTime(out, d);
+    return out;
 }
 
 ListRow MeasurementLists::wirbeloRow(const StoredMeasurement &row, const MeasurementState &s) const
@@ -63,6 +116,7 @@ ListRow MeasurementLists::wirbeloRow(const StoredMeasurement &row, const Measure
     const long long t = (static_cast<long long>(row.Reserve1) - 10LL * C) / 10; // trunc
     ListRow r;
     r.caption = dateTimeText(row.Datum);
+    r.subItems.reserve(12);
     r.subItems << TimeText::minutesSeconds(t)
                << F(s.MaxFrequenz, 4, 2, m_locale) << F(s.MittelFrequenz, 4, 2, m_locale)
                << F(s.KonLi * 1000, 3, 0, m_locale) << F(s.KonRe * 1000, 3, 0, m_locale)
@@ -161,104 +215,214 @@ ListRow MeasurementLists::cmjRow(const StoredMeasurement &row, const Measurement
     return r;
 }
 
+namespace {
+
+// Below this many rows per thread a thread costs more than it saves (a row
+// takes about 6 us, starting a thread tens of microseconds, far more when
+// the cores are busy).
+constexpr std::size_t MinRowsPerThread = 64;
+// Rows a thread takes at a time: small enough that a thread slowed by other
+// programs leaves its share to the others.
+constexpr std::size_t RowsPerBlock = 16;
+
+// What the evaluation of one input row gives the list.
+struct EvaluatedRow {
+    bool listed = false;  // it got a list row
+    ListRow row;
+    TrendPoint trend;
+    QStringList logLines;  // the lines its evaluation wrote to the timing log
+    qint64 milliseconds = 0;
+    int lastRecordIndex = -1;
+};
+
+// The states a thread keeps aside from the rows it evaluates (in increasing order).
+struct WorkerStates {
+    MeasurementState last;         // the last row it evaluated (its scratch while it runs)
+    bool hasLastRow = false;       // that is the last input row
+    MeasurementState firstListed;  // its first row that got a list row
+    int firstListedIndex = -1;
+};
+
+struct EvaluatedRows {
+    std::vector<EvaluatedRow> rows;    // one per input row, in input order
+    std::vector<WorkerStates> workers;
+};
+
+// Evaluates every row (each one independent of the others) on `threads`
+// threads. makeRow(row, state) gives the list row of an evaluated
+// measurement, or nothing. With keepFirstListed each thread keeps the state
+// of its first listed row aside.
+template <typename MakeRow>
+EvaluatedRows evaluateRows(const AppSettings &settings, bool logging, std::size_t threads,
+                           const std::vector<StoredMeasurement> &rows, Mode currentMode, bool keepFirstListed,
+                           MakeRow makeRow)
+{
+    EvaluatedRows out;
+    out.rows.resize(rows.size());
+    out.workers.resize(blockWorkers(rows.size(), threads, RowsPerBlock));
+    forEachBlock(rows.size(), out.workers.size(), RowsPerBlock, [&](std::size_t w, std::size_t begin, std::size_t end) {
+        WorkerStates &worker = out.workers[w];
+        // Each thread logs into its own log; the lines are put together in row order afterwards.
+        Zeitprotokoll rowLog;
+        const Evaluator evaluator(settings, logging ? &rowLog : nullptr);
+        QElapsedTimer clock;
+        for (std::size_t i = begin; i < end; ++i) {
+            EvaluatedRow &e = out.rows[i];
+            if (logging) {
+                rowLog.Clear();
+                clock.start();
+            }
+            evaluator.ShowAuswertung(rows[i], currentMode, worker.last);
+            e.lastRecordIndex = int(worker.last.ReplayRecords.size()) - 1;
+            if (std::optional<ListRow> r = makeRow(rows[i], worker.last)) {
+                e.listed = true;
+                e.row = std::move(*r);
+                e.trend = {rows[i].Datum, KeyFigure::of(rows[i], worker.last)};
+                if (keepFirstListed && worker.firstListedIndex < 0) {
+                    worker.firstListedIndex = int(i);
+                    std::swap(worker.firstListed, worker.last);
+                }
+            }
+            if (logging) {
+                e.logLines = rowLog.lines();
+                e.milliseconds = clock.elapsed();
+            }
+        }
+        worker.hasLastRow = end == rows.size();
+    });
+    return out;
+}
+
+// Rows, ids and trend points of the listed rows in input order. With a
+// first number above 0 the caption is the running number, counting down from it.
+ListBuildResult assemble(EvaluatedRows &evaluated, const std::vector<StoredMeasurement> &rows, int firstNumber)
+{
+    ListBuildResult res;
+    std::size_t listed = 0;
+    for (const EvaluatedRow &e : evaluated.rows)
+        listed += e.listed;
+    res.rows.reserve(listed);
+    res.ids.reserve(listed);
+    res.trend.reserve(listed);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EvaluatedRow &e = evaluated.rows[i];
+        if (!e.listed)
+            continue;
+        if (firstNumber > 0)
+            e.row.caption = QString::number(firstNumber - int(res.rows.size()));
+        res.rows.push_back(std::move(e.row));
+        res.ids.push_back(rows[i].ID);
+        res.trend.push_back(std::move(e.trend));
+    }
+    return res;
+}
+
+// The last row stays current.
+void keepLastRowCurrent(ListBuildResult &res, EvaluatedRows &evaluated, std::size_t rowCount)
+{
+    res.currentIndex = int(rowCount) - 1;
+    for (WorkerStates &worker : evaluated.workers)
+        if (worker.hasLastRow)
+            std::swap(res.state, worker.last);
+}
+
+// The NTG and sideways lists select their first row at the end, which makes
+// that measurement current again; without a list row the last row stays current.
+void selectFirstRow(ListBuildResult &res, EvaluatedRows &evaluated, std::size_t rowCount)
+{
+    WorkerStates *first = nullptr;
+    for (WorkerStates &worker : evaluated.workers)
+        if (worker.firstListedIndex >= 0 && (!first || worker.firstListedIndex < first->firstListedIndex))
+            first = &worker;
+    if (!first) {
+        keepLastRowCurrent(res, evaluated, rowCount);
+        return;
+    }
+    res.selectedRow = 0;
+    res.currentIndex = first->firstListedIndex;
+    std::swap(res.state, first->firstListed);
+}
+
+void logLines(Zeitprotokoll *log, const EvaluatedRow &e)
+{
+    for (const QString &line : e.logLines)
+        log->Add(line);
+}
+
+} // namespace
+
+std::size_t MeasurementLists::threadsFor(std::size_t rowCount) const
+{
+    if (m_threads > 0)
+        return m_threads;
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    return std::clamp<std::size_t>(rowCount / MinRowsPerThread, 1, cores);
+}
+
 ListBuildResult MeasurementLists::wirbeloList(const std::vector<StoredMeasurement> &rows, Mode currentMode,
                                               const std::vector<qint64> &databaseMilliseconds) const
 {
-    const Evaluator evaluator(m_settings, m_log);
-    ListBuildResult res;
-    res.rows.reserve(rows.size());
     if (m_log)
         m_log->listStarted();
-    QElapsedTimer clock;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (m_log) {
+    EvaluatedRows evaluated = evaluateRows(
+        m_settings, m_log != nullptr, threadsFor(rows.size()), rows, currentMode, false,
+        [this](const StoredMeasurement &row, const MeasurementState &s) -> std::optional<ListRow> {
+            if (modeOf(row.Nummer) != Mode::Wirbelo)
+                return std::nullopt;
+            return wirbeloRow(row, s);
+        });
+    if (m_log) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const EvaluatedRow &e = evaluated.rows[i];
             m_log->databaseTime(i < databaseMilliseconds.size() ? databaseMilliseconds[i] : 0);
-            clock.start();
+            logLines(m_log, e);
+            m_log->datensatz(int(i) + 1, e.milliseconds, e.lastRecordIndex);
         }
-        evaluator.ShowAuswertung(rows[i], currentMode, res.state);
-        res.currentIndex = int(i);
-        if (modeOf(rows[i].Nummer) == Mode::Wirbelo) {
-            res.rows.push_back(wirbeloRow(rows[i], res.state));
-            res.ids.push_back(rows[i].ID);
-            res.trend.push_back({rows[i].Datum, KeyFigure::of(rows[i], res.state)});
-        }
-        if (m_log)
-            m_log->datensatz(int(i) + 1, clock.elapsed(), int(res.state.ReplayRecords.size()) - 1);
-    }
-    if (m_log)
         m_log->listFinished();
+    }
+    ListBuildResult res = assemble(evaluated, rows, 0);
+    keepLastRowCurrent(res, evaluated, rows.size());
     return res;
 }
 
 ListBuildResult MeasurementLists::cmjList(const std::vector<StoredMeasurement> &rows, Mode currentMode) const
 {
-    const Evaluator evaluator(m_settings, m_log);
-    ListBuildResult res;
     int N = 0;
     for (const auto &r : rows)
         N += modeOf(r.Nummer) == Mode::Cmj;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        evaluator.ShowAuswertung(rows[i], currentMode, res.state);
-        res.currentIndex = int(i);
-        if (modeOf(rows[i].Nummer) == Mode::Cmj) {
-            res.rows.push_back(cmjRow(rows[i], res.state, N - int(res.rows.size())));
-            res.ids.push_back(rows[i].ID);
-            res.trend.push_back({rows[i].Datum, KeyFigure::of(rows[i], res.state)});
-        }
-    }
+    EvaluatedRows evaluated = evaluateRows(
+        m_settings, m_log != nullptr, threadsFor(rows.size()), rows, currentMode, false,
+        [this](const StoredMeasurement &row, const MeasurementState &s) -> std::optional<ListRow> {
+            if (modeOf(row.Nummer) != Mode::Cmj)
+                return std::nullopt;
+            return cmjRow(row, s, 0); // numbered when assembled
+        });
+    if (m_log)
+        for (const EvaluatedRow &e : evaluated.rows)
+            logLines(m_log, e);
+    ListBuildResult res = assemble(evaluated, rows, N);
+    keepLastRowCurrent(res, evaluated, rows.size());
     return res;
 }
-
-namespace {
-
-// The NTG and sideways lists select their first row at the end, which makes
-// that measurement current again. Its state is kept aside when it is
-// evaluated, so no row is evaluated twice. addRow appends the list row of
-// an evaluated measurement, or answers false when it gets none.
-template <typename AddRow>
-ListBuildResult buildSelectingFirstRow(const Evaluator &evaluator, const std::vector<StoredMeasurement> &rows,
-                                       Mode currentMode, AddRow addRow)
-{
-    ListBuildResult res;
-    MeasurementState scratch;
-    int firstIndex = -1;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        evaluator.ShowAuswertung(rows[i], currentMode, scratch);
-        if (!addRow(rows[i], scratch, res.rows))
-            continue;
-        res.ids.push_back(rows[i].ID);
-        res.trend.push_back({rows[i].Datum, KeyFigure::of(rows[i], scratch)});
-        if (res.rows.size() == 1) {
-            std::swap(res.state, scratch);
-            firstIndex = int(i);
-        }
-    }
-    if (firstIndex >= 0) {
-        res.selectedRow = 0;
-        res.currentIndex = firstIndex;
-    } else {
-        std::swap(res.state, scratch);
-        res.currentIndex = int(rows.size()) - 1;
-    }
-    return res;
-}
-
-} // namespace
 
 ListBuildResult MeasurementLists::ntgList(const std::vector<StoredMeasurement> &rows, Mode currentMode) const
 {
     int N = 0;
     for (const auto &r : rows)
         N += isNtgNummer(r.Nummer);
-    ListBuildResult res = buildSelectingFirstRow(
-        Evaluator(m_settings, m_log), rows, currentMode,
-        [&](const StoredMeasurement &row, const MeasurementState &s, std::vector<ListRow> &list) {
+    EvaluatedRows evaluated = evaluateRows(
+        m_settings, m_log != nullptr, threadsFor(rows.size()), rows, currentMode, true,
+        [this](const StoredMeasurement &row, const MeasurementState &s) -> std::optional<ListRow> {
             // A measurement without support phases gets no row but keeps its number.
             if (!isNtgNummer(row.Nummer) || s.Stuetzphasen.empty())
-                return false;
-            list.push_back(ntgRow(row, s, N - int(list.size())));
-            return true;
+                return std::nullopt;
+            return ntgRow(row, s, 0); // numbered when assembled
         });
+    if (m_log)
+        for (const EvaluatedRow &e : evaluated.rows)
+            logLines(m_log, e);
+    ListBuildResult res = assemble(evaluated, rows, N);
+    selectFirstRow(res, evaluated, rows.size());
     res.showDetails = !res.rows.empty() && res.rows.front().subItems.value(3) == Dots;
     return res;
 }
@@ -268,12 +432,17 @@ ListBuildResult MeasurementLists::sidewaysList(const std::vector<StoredMeasureme
     int N = 0;
     for (const auto &r : rows)
         N += modeOf(r.Nummer) == Mode::Sideways;
-    return buildSelectingFirstRow(
-        Evaluator(m_settings, m_log), rows, currentMode,
-        [&](const StoredMeasurement &row, const MeasurementState &s, std::vector<ListRow> &list) {
+    EvaluatedRows evaluated = evaluateRows(
+        m_settings, m_log != nullptr, threadsFor(rows.size()), rows, currentMode, true,
+        [this](const StoredMeasurement &row, const MeasurementState &s) -> std::optional<ListRow> {
             if (modeOf(row.Nummer) != Mode::Sideways)
-                return false;
-            list.push_back(sidewaysRow(row, s, N - int(list.size())));
-            return true;
+                return std::nullopt;
+            return sidewaysRow(row, s, 0); // numbered when assembled
         });
+    if (m_log)
+        for (const EvaluatedRow &e : evaluated.rows)
+            logLines(m_log, e);
+    ListBuildResult res = assemble(evaluated, rows, N);
+    selectFirstRow(res, evaluated, rows.size());
+    return res;
 }

@@ -6,6 +6,7 @@
 
 #include "acquisition/MeasurementState.h"
 #include "acquisition/Mode.h"
+#include "evaluation/DateTimePattern.h"
 #include "evaluation/KeyFigures.h"
 #include "evaluation/ListRow.h"
 #include "evaluation/StoredMeasurement.h"
@@ -14,6 +15,7 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <cstddef>
 #include <vector>
 
 struct ListBuildResult {
@@ -40,6 +42,11 @@ public:
 
     // The timing log every evaluation of the builders appends to (none by default).
     void setZeitprotokoll(Zeitprotokoll *log) { m_log = log; }
+
+    // The builders evaluate the rows on several threads when there are
+    // enough of them; the lists come out the same as from one thread.
+    // threads > 0 fixes the number of threads, 0 chooses by the row count.
+    void setThreads(std::size_t threads) { m_threads = threads; }
 
     // Wirbelo list (rows with Nummer 1). The last row stays current. The
     // walk starts the timing log afresh; databaseMilliseconds[i] is the time
@@ -71,7 +78,14 @@ private:
     const AppSettings &m_settings;
     QLocale m_locale;
     Zeitprotokoll *m_log = nullptr;
+    std::size_t m_threads = 0;
     QString m_timeFormat; // the long time format without a time-zone name, worked out once
+    DateTimePattern m_datePattern; // the short date format, taken apart once
+    DateTimePattern m_timePattern; // m_timeFormat, taken apart once
+
+    std::size_t threadsFor(std::size_t rowCount) const;
+    void appendDate(QString &out, const QDateTime &d) const;
+    void appendTime(QString &out, const QDateTime &d) const;
 };
 
 // The three means of sideways jumping in milliseconds.

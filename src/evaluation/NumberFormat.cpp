@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace NumberFormat {
 namespace {
@@ -24,12 +26,92 @@ struct Decimal {
     }
 };
 
+#if defined(__SIZEOF_INT128__)
+// 5^0 .. 5^27: with a 53-bit mantissa every product fits in 128 bits.
+constexpr unsigned long long Pow5[] = {
+    1ULL, 5ULL, 25ULL, 125ULL, 625ULL, 3125ULL, 15625ULL, 78125ULL, 390625ULL, 1953125ULL,
+    9765625ULL, 48828125ULL, 244140625ULL, 1220703125ULL, 6103515625ULL, 30517578125ULL,
+    152587890625ULL, 762939453125ULL, 3814697265625ULL, 19073486328125ULL, 95367431640625ULL,
+    476837158203125ULL, 2384185791015625ULL, 11920928955078125ULL, 59604644775390625ULL,
+    298023223876953125ULL, 1490116119384765625ULL, 7450580596923828125ULL};
+constexpr unsigned long long E16 = 10000000000000000ULL;
+constexpr unsigned long long E17 = 100000000000000000ULL;
+
+// The 17 significant digits of a (positive, finite), correctly rounded with
+// ties to even, by integer arithmetic: a = m * 2^q, so a * 10^s = m * 5^s *
+// 2^(s+q) is exact in 128 bits for the magnitudes the lists show (about
+// 1e-11 up to 1e17). Gives the same digits as the general conversion below;
+// answers false outside that range.
+bool toDecimalExact(double a, Decimal &d)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &a, sizeof bits);
+    const int biased = int(bits >> 52) & 0x7FF;
+    if (biased == 0 || biased == 0x7FF)
+        return false; // subnormal or not finite
+    const std::uint64_t m = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
+    const int q = biased - 1075;
+    // floor(log10(2^(q+52))) from below, corrected exactly below.
+    int s = 16 - ((q + 52) * 78913 >> 18);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (s < 0 || s > 27)
+            return false;
+        const unsigned __int128 n = static_cast<unsigned __int128>(m) * Pow5[s];
+        const int shift = s + q;
+        unsigned __int128 whole = 0;
+        bool roundUp = false;
+        if (shift >= 0) {
+            if (shift > 60)
+                return false;
+            whole = n << shift;
+        } else {
+            const int k = -shift;
+            if (k >= 127)
+                return false;
+            whole = n >> k;
+            const unsigned __int128 rest = n - (whole << k);
+            const unsigned __int128 half = static_cast<unsigned __int128>(1) << (k - 1);
+            roundUp = rest > half || (rest == half && (whole & 1) != 0);
+        }
+        // a * 10^s must lie in [1e16, 1e17) before rounding.
+        if (whole >= E17) {
+            --s;
+            continue;
+        }
+        if (whole < E16) {
+            ++s;
+            continue;
+        }
+        std::uint64_t r = static_cast<std::uint64_t>(whole) + (roundUp ? 1 : 0);
+        d.pointPos = 17 - s;
+        if (r == E17) {
+            r = E16;
+            ++d.pointPos;
+        }
+        for (int i = 16; i >= 0; --i) {
+            d.digits[i] = char('0' + r % 10);
+            r /= 10;
+        }
+        d.size = 17;
+        d.dropTrailingZeros();
+        return true;
+    }
+    return false;
+}
+#else
+// Without a 128-bit integer type (MSVC) every value takes the general conversion.
+bool toDecimalExact(double, Decimal &)
+{
+    return false;
+}
+#endif
+
 Decimal toDecimal(double value)
 {
     Decimal d;
     d.negative = std::signbit(value);
     const double a = std::fabs(value);
-    if (a == 0)
+    if (a == 0 || toDecimalExact(a, d))
         return d;
     // 17 significant digits identify every double exactly: "d.dddddddddddddddde[+-]x".
     char buf[40];
@@ -180,6 +262,18 @@ double valueOf(const Decimal &d)
 {
     if (d.isZero())
         return 0;
+    // Up to 15 digits are an exact integer and 10^0..10^22 are exact doubles,
+    // so one multiplication or division rounds correctly, as reading the text does.
+    static constexpr double Pow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const int scale = d.pointPos - d.size;
+    if (d.size <= 15 && scale >= -22 && scale <= 22) {
+        std::uint64_t n = 0;
+        for (int i = 0; i < d.size; ++i)
+            n = n * 10 + std::uint64_t(d.digits[i] - '0');
+        const double v = scale >= 0 ? double(n) * Pow10[scale] : double(n) / Pow10[-scale];
+        return d.negative ? -v : v;
+    }
     char buf[64];
     int n = 0;
     if (d.negative)
@@ -208,21 +302,47 @@ QString textOfF(Decimal &d, int P, int D, const QLocale &locale)
 
 } // namespace
 
-QString F(double value, int P, int D, const QLocale &locale)
-{
-    double shown = 0;
-    return F(value, P, D, locale, shown);
-}
+namespace {
 
-QString F(double value, int P, int D, const QLocale &locale, double &shown)
+// F and fixed; shown (when given) gets the number the text shows. Reading
+// the text back costs a conversion, so only callers that ask pay for it.
+QString formatF(double value, int P, int D, const QLocale &locale, double *shown)
 {
-    shown = value;
+    if (shown)
+        *shown = value;
     if (!std::isfinite(value))
         return nonFinite(value);
     P = std::clamp(P, 2, 17);
     Decimal d = roundedForF(value, P, D);
-    shown = valueOf(d);
+    if (shown)
+        *shown = valueOf(d);
     return textOfF(d, P, D, locale);
+}
+
+QString formatFixed(double value, int width, int decimals, const QLocale &locale, double *shown)
+{
+    if (shown)
+        *shown = value;
+    if (!std::isfinite(value))
+        return nonFinite(value).rightJustified(width, QLatin1Char(' '));
+    decimals = std::max(decimals, 0);
+    Decimal d = toDecimal(value);
+    roundDigits(d, d.pointPos + decimals);
+    if (shown)
+        *shown = valueOf(d);
+    return fixedText(d, decimals, locale, width);
+}
+
+} // namespace
+
+QString F(double value, int P, int D, const QLocale &locale)
+{
+    return formatF(value, P, D, locale, nullptr);
+}
+
+QString F(double value, int P, int D, const QLocale &locale, double &shown)
+{
+    return formatF(value, P, D, locale, &shown);
 }
 
 double valueOfF(double value, int P, int D)
@@ -243,20 +363,12 @@ double valueOfFixed(double value, int decimals)
 
 QString fixed(double value, int width, int decimals, const QLocale &locale)
 {
-    double shown = 0;
-    return fixed(value, width, decimals, locale, shown);
+    return formatFixed(value, width, decimals, locale, nullptr);
 }
 
 QString fixed(double value, int width, int decimals, const QLocale &locale, double &shown)
 {
-    shown = value;
-    if (!std::isfinite(value))
-        return nonFinite(value).rightJustified(width, QLatin1Char(' '));
-    decimals = std::max(decimals, 0);
-    Decimal d = toDecimal(value);
-    roundDigits(d, d.pointPos + decimals);
-    shown = valueOf(d);
-    return fixedText(d, decimals, locale, width);
+    return formatFixed(value, width, decimals, locale, &shown);
 }
 
 QString integer(long long value, int width, int precision)

@@ -1,5 +1,8 @@
 #include "evaluation/Zeitprotokoll.h"
 
+#include <algorithm>
+#include <cstdio>
+
 void Zeitprotokoll::Clear()
 {
     m_lines.clear();
@@ -26,7 +29,11 @@ void Zeitprotokoll::databaseTime(qint64 milliseconds)
 
 void Zeitprotokoll::datensatz(int rowCount, qint64 milliseconds, int lastRecordIndex)
 {
-    Add(QStringLiteral("Datensatz:%1-->%2-->%3").arg(rowCount).arg(milliseconds).arg(lastRecordIndex));
+    // Built in a buffer: a list walk writes one per row.
+    char line[96];
+    const int n = std::snprintf(line, sizeof line, "Datensatz:%d-->%lld-->%d", rowCount,
+                                static_cast<long long>(milliseconds), lastRecordIndex);
+    Add(QString::fromLatin1(line, std::clamp(n, 0, int(sizeof line) - 1)));
     Add(QStringLiteral("********************************"));
 }
 

@@ -6,6 +6,7 @@
 #include "evaluation/WirbeloEvaluation.h"
 
 #include <QTest>
+#include <QRegularExpression>
 #include <random>
 
 namespace {
@@ -24,6 +25,58 @@ QString fingerprint(const MeasurementState &s, const ListRow &row)
     for (const auto &k : s.KontakteAlle)
         out += QStringLiteral("|K%1,%2,%3").arg(k.Start, 0, 'g', 17).arg(k.Stop, 0, 'g', 17).arg(k.Tag);
     return out;
+}
+
+// A row of each kind in turn, with measurements that get no list row
+// (no records, no support phase) among them.
+std::vector<StoredMeasurement> mixedRows(int count, int emptyFirst = 0)
+{
+    std::vector<StoredMeasurement> rows;
+    for (int i = 0; i < emptyFirst; ++i)
+        rows.push_back(stored(RecordScript(), 3, 1000 + i));
+    RecordScript sideways;
+    sideways.press(1, 0.5).release(1, 1.0).press(2, 1.4).release(2, 1.6).press(1, 2.0).release(1, 2.3);
+    RecordScript cmj(true, true);
+    cmj.release(1, 0.9).release(2, 1.0).press(1, 1.3);
+    for (int i = 0; i < count; ++i) {
+        const long long id = count - i;
+        switch (i % 7) {
+        case 0: rows.push_back(stored(steadyStepping(0.5 + 0.01 * i, 40 + i % 13), 1, id)); break;
+        case 1: rows.push_back(stored(jumpSeries(2, 0.2, 0.4 + 0.01 * i), 2, id)); break;
+        case 2: rows.push_back(stored(jumpSeries(3 + i % 5, 0.25, 0.4), i % 2 ? 3 : 6, id)); break;
+        case 3: rows.push_back(stored(sideways, 4, id)); break;
+        case 4: rows.push_back(stored(cmj, 5, id)); break;
+        case 5: rows.push_back(stored(RecordScript(), 1 + i % 6, id)); break;
+        default: rows.push_back(stored(steadyStepping(0.6, 30, false), 1 + i % 5, id, 70, 2)); break;
+        }
+        rows.back().Datum = QDateTime(QDate(2024, 1, 1), QTime(8, 0)).addSecs(-600LL * i);
+    }
+    return rows;
+}
+
+// A list build as text: everything the windows, reports and trend get, the
+// timing log with its measured milliseconds masked.
+QString describe(const ListBuildResult &r, const Zeitprotokoll &log)
+{
+    QStringList out;
+    for (size_t i = 0; i < r.rows.size(); ++i)
+        out << fingerprint(MeasurementState(), r.rows[i]) + QStringLiteral(" id %1").arg(r.ids[i])
+                   + QStringLiteral(" trend %1 %2 %3")
+                         .arg(r.trend[i].date.toString(Qt::ISODate))
+                         .arg(r.trend[i].figures.first.value_or(-1), 0, 'g', 17)
+                         .arg(r.trend[i].figures.second.value_or(-1), 0, 'g', 17);
+    out << QStringLiteral("current %1 selected %2 details %3 id %4")
+               .arg(r.currentIndex).arg(r.selectedRow).arg(r.showDetails).arg(r.state.MeasurementId);
+    out << fingerprint(r.state, ListRow()) + QStringLiteral(" %1 %2 %3 %4")
+                                                 .arg(r.state.MaxFrequenz, 0, 'g', 17)
+                                                 .arg(r.state.FrequencyPoints.size())
+                                                 .arg(r.state.Cmj.FlugzeitCMJ, 0, 'g', 17)
+                                                 .arg(r.state.Seitliches.Anzahl_Richtiger_Kontakte);
+    static const QRegularExpression measured(QStringLiteral("^(MergeData:|InsertKontakt:|HubKontaktBerechnung:|Summe:)\\d+$"));
+    static const QRegularExpression datensatz(QStringLiteral("-->\\d+-->"));
+    for (QString line : log.lines())
+        out << line.replace(measured, QStringLiteral("\\1#")).replace(datensatz, QStringLiteral("-->#-->"));
+    return out.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -60,6 +113,8 @@ private slots:
     void sidewaysList();
     void smoothedFrequencyCurve_data();
     void smoothedFrequencyCurve();
+    void parallelBuildEqualsSequential_data();
+    void parallelBuildEqualsSequential();
 };
 
 void TestEvaluation::wirbeloSteadyStepping()
@@ -543,6 +598,53 @@ void TestEvaluation::smoothedFrequencyCurve()
     }
     // Fewer than two points are shown as they are.
     QCOMPARE(WirbeloEvaluation::smoothedCurve({FrequencyPoint{1, 2}}).size(), std::size_t(1));
+}
+
+void TestEvaluation::parallelBuildEqualsSequential_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("emptyFirst");
+    QTest::addColumn<int>("threads");
+    for (int threads : {2, 3, 7, 64}) {
+        QTest::addRow("mixed, %d threads", threads) << 150 << 0 << threads;
+        // The first row with a list row comes after the first blocks of rows.
+        QTest::addRow("first rows empty, %d threads", threads) << 9 << 40 << threads;
+        QTest::addRow("only empty rows, %d threads", threads) << 0 << 40 << threads;
+    }
+    QTest::addRow("no rows") << 0 << 0 << 4;
+    QTest::addRow("one row") << 1 << 0 << 4;
+}
+
+void TestEvaluation::parallelBuildEqualsSequential()
+{
+    QFETCH(int, count);
+    QFETCH(int, emptyFirst);
+    QFETCH(int, threads);
+    const std::vector<StoredMeasurement> rows = mixedRows(count, emptyFirst);
+    std::vector<qint64> databaseMilliseconds;
+    for (size_t i = 0; i < rows.size(); ++i)
+        databaseMilliseconds.push_back(qint64(i % 5));
+    auto build = [&](int kind, size_t threadCount) {
+        MeasurementLists lists(settings, QLocale(QStringLiteral("de_DE")));
+        lists.setThreads(threadCount);
+        Zeitprotokoll log;
+        log.Add(QStringLiteral("before"));
+        lists.setZeitprotokoll(&log);
+        ListBuildResult r;
+        switch (kind) {
+        case 1: r = lists.wirbeloList(rows, Mode::Wirbelo, databaseMilliseconds); break;
+        case 2: r = lists.ntgList(rows, Mode::NtgSeries); break;
+        case 4: r = lists.sidewaysList(rows, Mode::Sideways); break;
+        default: r = lists.cmjList(rows, Mode::Cmj); break;
+        }
+        return describe(r, log);
+    };
+    for (int kind : {1, 2, 4, 5}) {
+        const QString sequential = build(kind, 1);
+        if (kind == 1) // every row walked shows in the timing log
+            QCOMPARE(sequential.count(QStringLiteral("Datensatz:")), int(rows.size()));
+        QCOMPARE(build(kind, size_t(threads)), sequential);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestEvaluation)
