@@ -10,6 +10,7 @@
 #include "BenchMeasurements.h"
 #include "acquisition/MeasurementState.h"
 #include "app/AppFonts.h"
+#include "app/MeasurementListView.h"
 #include "app/TForm1.h"
 #include "device/PortMap.h"
 #include "settings/AppIniStore.h"
@@ -17,7 +18,6 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 #include <benchmark/benchmark.h>
 #include <map>
 #include <memory>
@@ -82,7 +82,7 @@ void BM_SwitchAthlete(benchmark::State &state)
         b.data.Query1.Locate(QStringLiteral("ID"), athlete);
         QApplication::processEvents(); // the lists and the chart are painted
     }
-    if (b.window->ListView4->topLevelItemCount() != measurements)
+    if (b.window->ListView4->rowCount() != measurements)
         state.SkipWithError("the list does not show the athlete's measurements");
     state.SetComplexityN(measurements);
 }
