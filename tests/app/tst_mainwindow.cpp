@@ -904,6 +904,7 @@ void TestMainWindow::aLongListFollowsItsSelectionAndDeletesTheRightRow()
 
     // The Delete key removes exactly that measurement.
     list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
     QString question;
     bench.answerNextMessageBox(QMessageBox::Ok, &question);
     QTest::keyClick(list, Qt::Key_Delete);
