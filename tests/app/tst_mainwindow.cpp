@@ -784,7 +784,13 @@ void TestMainWindow::aQueryThatCannotBeOpenedEndsTheProgram()
     QVERIFY2(message.contains(QDir::toNativeSeparators(bench.dataDirectory() + QStringLiteral("Data.gdb"))),
              qPrintable(message));
     QVERIFY2(message.contains(QStringLiteral("BGRUPPEN"), Qt::CaseInsensitive), qPrintable(message));
-    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(2); });
+    // A program that never ends fails the test after 10 s. The guard goes
+    // with the test: fired during a later one, its exit would end that test's
+    // dialogs at once.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(2); });
+    guard.start(10000);
     QCOMPARE(QCoreApplication::exec(), 1);
 }
 
