@@ -26,6 +26,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QTemporaryDir>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QTimer>
 #include <QToolButton>
@@ -886,6 +887,12 @@ void TestMainWindow::aLongListFollowsItsSelectionAndDeletesTheRightRow()
         return list->viewport()->rect().intersects(list->visualRect(list->model()->index(row, 0)));
     };
     const int noteColumn = 10, idColumn = 11;
+
+    // Nothing in the view visits every row: one row height for all, no
+    // column sized to its contents.
+    QVERIFY(list->uniformRowHeights());
+    for (int c = 0; c < list->header()->count(); ++c)
+        QVERIFY(list->header()->sectionResizeMode(c) != QHeaderView::ResizeToContents);
 
     // Newest first; the current row is the last one, selected and in view.
     QCOMPARE(ListViewCells::rowCount(list), count);
