@@ -852,6 +852,19 @@ void TestMainWindow::deleteKeyInAListDeletesItsSelectedMeasurement()
     QCOMPARE(bench.units().size(), 1);
     QCOMPARE(ListViewCells::rowCount(w.CMJListView), 1);
     QVERIFY(ListViewCells::text(w.CMJListView, 0, 6) != id);
+
+    // From the menu while no list has the focus: the CMJ list's selected row.
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.ComboBox1->setFocus();
+    QTRY_VERIFY(w.ComboBox1->hasFocus());
+    w.CMJListView->selectRow(0);
+    question.clear();
+    bench.answerNextMessageBox(QMessageBox::Ok, &question);
+    w.actions().Messungloeschen->trigger();
+    QCOMPARE(question, QStringLiteral("Diesen Datensatz wirklich löschen ?"));
+    QVERIFY(bench.units().isEmpty());
+    QCOMPARE(ListViewCells::rowCount(w.CMJListView), 0);
 }
 
 void TestMainWindow::aLongListFollowsItsSelectionAndDeletesTheRightRow()
