@@ -10,14 +10,15 @@
 #include "BenchMeasurements.h"
 #include "acquisition/MeasurementState.h"
 #include "app/AppFonts.h"
+#include "app/MeasurementListView.h"
 #include "app/TForm1.h"
 #include "device/PortMap.h"
+#include "presentation/ListStore.h"
 #include "settings/AppIniStore.h"
 #include "storage/TDataModule1.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 #include <benchmark/benchmark.h>
 #include <map>
 #include <memory>
@@ -82,12 +83,32 @@ void BM_SwitchAthlete(benchmark::State &state)
         b.data.Query1.Locate(QStringLiteral("ID"), athlete);
         QApplication::processEvents(); // the lists and the chart are painted
     }
-    if (b.window->ListView4->topLevelItemCount() != measurements)
+    if (b.window->ListView4->rowCount() != measurements)
         state.SkipWithError("the list does not show the athlete's measurements");
     state.SetComplexityN(measurements);
 }
 
 BENCHMARK(BM_SwitchAthlete)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// The window's share of a switch: the rows as built go into the list store
+// and the Wirbelo list shows them, its last row selected and scrolled to.
+void BM_ShowList(benchmark::State &state)
+{
+    const int measurements = int(state.range(0));
+    SwitchBench &b = benchOf(measurements);
+    b.data.Query1.Locate(QStringLiteral("ID"), 1);
+    QApplication::processEvents();
+    ListStore &store = b.window->listStore();
+    const ListTable shown = store.table(ListKind::Wirbelo);
+    for (auto _ : state) {
+        store.setRows(ListKind::Wirbelo, shown.rows, shown.ids, int(shown.rows.size()) - 1);
+        QApplication::processEvents();
+    }
+    if (b.window->ListView4->rowCount() != measurements)
+        state.SkipWithError("the list does not show the athlete's measurements");
+}
+
+BENCHMARK(BM_ShowList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

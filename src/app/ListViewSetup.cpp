@@ -11,35 +11,31 @@ namespace ListViewSetup {
 
 static const char *const alignmentsProperty = "wirbeloAlignments";
 
-void setup(QTreeWidget *list, const QString &name, const QList<ListColumn> &columns,
-           int fontPixels, bool gridLines)
+static QString captionOf(const QTreeView *list, int column)
+{
+    return list->model()->headerData(column, Qt::Horizontal).toString();
+}
+
+void setup(QTreeView *list, const QString &name, const QList<ListColumn> &columns, int fontPixels, bool gridLines)
 {
     list->setObjectName(name);
     list->setFont(AppFonts::tahoma(fontPixels));
     list->setRootIsDecorated(false);
     list->setItemsExpandable(false);
+    // Without it the view measures every row, which a long list pays for on each change.
     list->setUniformRowHeights(true);
     list->setAllColumnsShowFocus(true);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSortingEnabled(false);
-    list->setColumnCount(int(columns.size()));
     if (gridLines) {
         list->setStyleSheet(QStringLiteral(
             "QTreeView::item { border-right: 1px solid #d8d8d8; border-bottom: 1px solid #d8d8d8; }"
             "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
     }
 
-    QStringList captions;
-    QList<int> alignments;
-    for (const ListColumn &c : columns) {
-        captions << c.caption;
-        alignments << int(c.alignment);
-    }
-    list->setHeaderLabels(captions);
-    list->setProperty(alignmentsProperty, QVariant::fromValue(alignments));
-
+    // Column widths come from the captions and hints, never from the rows.
     QHeaderView *header = list->header();
     header->setStretchLastSection(false);
     header->setSectionsMovable(false);
@@ -47,7 +43,6 @@ void setup(QTreeWidget *list, const QString &name, const QList<ListColumn> &colu
     const QFontMetrics fm(list->font());
     for (int i = 0; i < columns.size(); ++i) {
         const ListColumn &c = columns[i];
-        list->headerItem()->setTextAlignment(i, c.alignment | Qt::AlignVCenter);
         if (c.width == 0) {
             list->setColumnHidden(i, true);
         } else if (c.width > 0) {
@@ -60,14 +55,30 @@ void setup(QTreeWidget *list, const QString &name, const QList<ListColumn> &colu
     }
 }
 
-void fitToSamples(QTreeWidget *list, const QMap<int, QString> &samples, int extra)
+void setup(QTreeWidget *list, const QString &name, const QList<ListColumn> &columns, int fontPixels, bool gridLines)
+{
+    list->setColumnCount(int(columns.size()));
+    QStringList captions;
+    QList<int> alignments;
+    for (const ListColumn &c : columns) {
+        captions << c.caption;
+        alignments << int(c.alignment);
+    }
+    list->setHeaderLabels(captions);
+    list->setProperty(alignmentsProperty, QVariant::fromValue(alignments));
+    for (int i = 0; i < columns.size(); ++i)
+        list->headerItem()->setTextAlignment(i, columns[i].alignment | Qt::AlignVCenter);
+    setup(static_cast<QTreeView *>(list), name, columns, fontPixels, gridLines);
+}
+
+void fitToSamples(QTreeView *list, const QMap<int, QString> &samples, int extra)
 {
     const QFontMetrics fm(list->font());
+    const int columnCount = list->header()->count();
     for (auto it = samples.cbegin(); it != samples.cend(); ++it) {
-        if (it.key() < list->columnCount() && !list->isColumnHidden(it.key()))
-        {
+        if (it.key() < columnCount && !list->isColumnHidden(it.key())) {
             // Never narrower than the caption, so no heading is cut off.
-            const int caption = fm.horizontalAdvance(list->headerItem()->text(it.key())) + 16;
+            const int caption = fm.horizontalAdvance(captionOf(list, it.key())) + 16;
             list->setColumnWidth(it.key(), std::max(caption, fm.horizontalAdvance(it.value()) + extra));
         }
     }

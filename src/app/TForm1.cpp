@@ -6,6 +6,7 @@
 #include "app/FrequencyChart.h"
 #include "app/ListViewSetup.h"
 #include "app/MatIndicator.h"
+#include "app/MeasurementListView.h"
 #include "app/MessageBoxPrompts.h"
 #include "presentation/MeasurementSession.h"
 #include "app/SoundSignals.h"
@@ -52,7 +53,6 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
@@ -107,11 +107,11 @@ void TForm1::FormCreate()
         m_journal = std::make_unique<MeasurementJournal>(m_recovery->folder());
         m_session->setJournal(m_journal.get());
 
-        const AthleteCommandsWidgets widgets{this, ComboBox1, ListView4, ListView2, ListView5, CMJListView};
+        const AthleteCommandsWidgets widgets{this, ComboBox1, [this] { return chosenMeasurement(); }};
         m_athleteCommands = std::make_unique<AthleteCommands>(*m_services.data, *m_listController, widgets, m_prompts);
         m_athleteCommands->setOnAthleteListChanged([this] { fillAthleteGrid(); });
 
-        auto *exporter = new ExportCommands(*m_services.data, m_settings, this, ListView2);
+        auto *exporter = new ExportCommands(*m_services.data, m_settings, this, *m_listController);
         exporter->setAfterAthleteMoved([this] { fillAthleteGrid(); });
         connect(m_actions.aktSport, &QAction::triggered, exporter, &ExportCommands::aktSportExecute);
         connect(m_actions.aktGroup, &QAction::triggered, exporter, &ExportCommands::aktGroupExecute);
@@ -145,13 +145,13 @@ void TForm1::connectActions()
     connect(m_actions.ShowTab2, &QAction::triggered, this, [this] { ShowTab2(); });
     connect(m_actions.Action3, &QAction::triggered, this, [this] { Action3(); });
 
-    connect(ListView4, &QTreeWidget::itemSelectionChanged, this, [this] { ListView4SelectItem(); });
-    connect(ListView2, &QTreeWidget::itemSelectionChanged, this, [this] { ListView2SelectItem(); });
-    connect(ListView5, &QTreeWidget::itemSelectionChanged, this, [this] { ListView5SelectItem(); });
-    connect(CMJListView, &QTreeWidget::itemSelectionChanged, this, [this] { CMJListViewSelectItem(); });
-    for (QTreeWidget *list : {ListView4, ListView2}) {
-        connect(list, &QTreeWidget::itemClicked, this, [this, list] {
-            m_actions.Messungloeschen->setEnabled(!list->selectedItems().isEmpty());
+    connect(ListView4, &MeasurementListView::rowSelected, this, [this] { ListView4SelectItem(); });
+    connect(ListView2, &MeasurementListView::rowSelected, this, [this] { ListView2SelectItem(); });
+    connect(ListView5, &MeasurementListView::rowSelected, this, [this] { ListView5SelectItem(); });
+    connect(CMJListView, &MeasurementListView::rowSelected, this, [this] { CMJListViewSelectItem(); });
+    for (MeasurementListView *list : {ListView4, ListView2}) {
+        connect(list, &QAbstractItemView::clicked, this, [this, list] {
+            m_actions.Messungloeschen->setEnabled(list->selectedRow() >= 0);
         });
     }
     connect(DBGrid1, &QTableWidget::itemSelectionChanged, this, [this] { DBGrid1RowChanged(); });
@@ -182,7 +182,7 @@ void TForm1::connectAthleteCommands()
     auto *note = new QAction(tr("Notiz hinzufügen"), this);
     note->setObjectName(QStringLiteral("Kommunikationprfen1"));
     connect(note, &QAction::triggered, c, [c] { c->Kommunikationprfen1Click(); });
-    for (QTreeWidget *list : {ListView4, ListView2, ListView5, CMJListView}) {
+    for (MeasurementListView *list : {ListView4, ListView2, ListView5, CMJListView}) {
         list->setContextMenuPolicy(Qt::ActionsContextMenu);
         list->addAction(note);
     }
@@ -472,9 +472,9 @@ bool TForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift)
                 m_athleteCommands->PatLoeschenExecute();
             return true;
         }
-        for (QTreeWidget *list : {ListView5, ListView2, CMJListView, ListView4}) {
+        for (const MeasurementListView *list : {ListView5, ListView2, CMJListView, ListView4}) {
             if (list->hasFocus()) {
-                if (!list->selectedItems().isEmpty() && m_athleteCommands)
+                if (m_store->table(list->kind()).selectedRow >= 0 && m_athleteCommands)
                     m_athleteCommands->MessungloeschenExecute();
                 return true;
             }

@@ -26,6 +26,7 @@ class AveragesListView;
 class FrequencyChart;
 class LiveContactChart;
 class MeasurementJournal;
+class MeasurementListView;
 class MatIndicator;
 class MeasurementControl;
 class MeasurementControlLink;
@@ -47,8 +48,8 @@ class QTabWidget;
 class QTableWidget;
 class QToolBar;
 class QToolButton;
+class QTreeView;
 class QTreeWidget;
-class QTreeWidgetItem;
 class SoundSignals;
 class FullScreenParts;
 class FullScreenResources;
@@ -57,6 +58,7 @@ class TForm5;
 class LanguageSwitcher;
 class SerialPortSource;
 struct StartSituation;
+struct ChosenMeasurement;
 class TVBO;
 class TrendPanel;
 struct TrendData;
@@ -159,18 +161,18 @@ public:
     LiveContactChart *Chart2 = nullptr;
     FrequencyChart *Chart7 = nullptr;
     QTreeWidget *ListView1 = nullptr;
-    QTreeWidget *ListView4 = nullptr;
+    MeasurementListView *ListView4 = nullptr;
     QFrame *NTG = nullptr;
-    QTreeWidget *ListView2 = nullptr;
+    MeasurementListView *ListView2 = nullptr;
     QFrame *NTG_FELD = nullptr;
     QTreeWidget *ListView3 = nullptr;
     AveragesListView *ListView6 = nullptr;
     QFrame *Seitlich = nullptr;
     MatIndicator *Matte1 = nullptr;
     MatIndicator *Matte2 = nullptr;
-    QTreeWidget *ListView5 = nullptr;
+    MeasurementListView *ListView5 = nullptr;
     QFrame *CMJ = nullptr;
-    QTreeWidget *CMJListView = nullptr;
+    MeasurementListView *CMJListView = nullptr;
     QLabel *HintLabel = nullptr; // "StartHint": in the empty result area, how to begin
     // The lists and the "Verlauf" page beside them (TForm1Trend.cpp).
     QTabWidget *ResultPages = nullptr;
@@ -240,11 +242,16 @@ private:
     void exportTrend();
 
     // Measurement side.
-    QTreeWidget *listWidget(ListKind list) const;
+    // The list of a kind: a measurement list or one of the small tree widgets.
+    QTreeView *listView(ListKind list) const;
+    QTreeWidget *smallList(ListKind list) const; // null for the measurement lists
+    MeasurementListView *measurementList(ListKind kind, const QString &name, QWidget *parent);
     void setUpList(QTreeWidget *list, const QString &name, ListKind kind);
     void drawList(ListKind kind);
     void drawSelection(ListKind kind, int row);
-    void selectListRow(ListKind kind, QTreeWidget *list);
+    void selectListRow(ListKind kind, const MeasurementListView *list);
+    // The measurement a deletion is meant for (the list the operator works in).
+    ChosenMeasurement chosenMeasurement() const;
     void rememberShownWidths(ListKind kind);
     void DBGrid1RowChanged();
     void selectGridRowOfCurrentAthlete();

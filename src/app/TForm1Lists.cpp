@@ -8,6 +8,7 @@
 #include "app/FrequencyChart.h"
 #include "app/ListViewSetup.h"
 #include "app/MatIndicator.h"
+#include "app/MeasurementListView.h"
 #include "app/SoundSignals.h"
 #include "app/StartHint.h"
 #include "presentation/MeasurementSession.h"
@@ -155,23 +156,36 @@ void TForm1::showJumpDetails(bool shown)
         ShowOneMessung();
 }
 
-QTreeWidget *TForm1::listWidget(ListKind list) const
+QTreeView *TForm1::listView(ListKind list) const
 {
     switch (list) {
     case ListKind::Wirbelo: return ListView4;
-    case ListKind::Frequency: return ListView1;
     case ListKind::Ntg: return ListView2;
-    case ListKind::Jumps: return ListView3;
-    case ListKind::HoppingAverages: return ListView6;
     case ListKind::Sideways: return ListView5;
     case ListKind::Cmj: return CMJListView;
+    case ListKind::Frequency:
+    case ListKind::Jumps:
+    case ListKind::HoppingAverages: return smallList(list);
     }
     return nullptr;
 }
 
+QTreeWidget *TForm1::smallList(ListKind list) const
+{
+    switch (list) {
+    case ListKind::Frequency: return ListView1;
+    case ListKind::Jumps: return ListView3;
+    case ListKind::HoppingAverages: return ListView6;
+    default: return nullptr;
+    }
+}
+
 void TForm1::drawList(ListKind kind)
 {
-    QTreeWidget *w = listWidget(kind);
+    // The measurement lists are views over the store and follow it themselves.
+    QTreeWidget *w = smallList(kind);
+    if (!w)
+        return;
     const ListTable &table = m_store->table(kind);
     QList<QStringList> texts;
     texts.reserve(qsizetype(table.rows.size()));
@@ -189,7 +203,9 @@ void TForm1::drawList(ListKind kind)
 
 void TForm1::drawSelection(ListKind kind, int row)
 {
-    QTreeWidget *w = listWidget(kind);
+    QTreeWidget *w = smallList(kind);
+    if (!w)
+        return;
     const QSignalBlocker block(w);
     if (row >= 0 && row < w->topLevelItemCount())
         w->setCurrentItem(w->topLevelItem(row));
@@ -197,19 +213,33 @@ void TForm1::drawSelection(ListKind kind, int row)
         w->clearSelection();
 }
 
-void TForm1::selectListRow(ListKind kind, QTreeWidget *list)
+void TForm1::selectListRow(ListKind kind, const MeasurementListView *list)
 {
-    const auto items = list->selectedItems();
-    if (items.isEmpty() || !m_listController)
-        return;
-    m_listController->selectRow(kind, list->indexOfTopLevelItem(items.first()));
+    if (m_listController)
+        m_listController->selectRow(kind, list->selectedRow());
+}
+
+ChosenMeasurement TForm1::chosenMeasurement() const
+{
+    // The list that supplies the ID: the first focused one, else the CMJ list.
+    const MeasurementListView *source = CMJListView;
+    for (const MeasurementListView *list : {ListView2, ListView5, ListView4}) {
+        if (list->hasFocus()) {
+            source = list;
+            break;
+        }
+    }
+    ChosenMeasurement chosen;
+    chosen.id = m_store->idAt(source->kind(), m_store->table(source->kind()).selectedRow);
+    chosen.restoresAthlete = ListView2->hasFocus() || ListView4->hasFocus();
+    return chosen;
 }
 
 void TForm1::rememberShownWidths(ListKind kind)
 {
-    QTreeWidget *w = listWidget(kind);
+    const QTreeView *w = listView(kind);
     QList<int> widths;
-    for (int c = 0; c < w->columnCount(); ++c)
+    for (int c = 0; c < w->header()->count(); ++c)
         widths << (w->isColumnHidden(c) ? 0 : w->columnWidth(c));
     m_store->setShownWidths(kind, widths);
 }

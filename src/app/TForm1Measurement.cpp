@@ -7,6 +7,7 @@
 #include "app/AveragesListView.h"
 #include "app/LiveContactChart.h"
 #include "app/MatIndicator.h"
+#include "app/MeasurementListView.h"
 #include "presentation/ListStore.h"
 #include "presentation/MeasurementSession.h"
 #include "presentation/ModeTable.h"
@@ -125,7 +126,7 @@ void TForm1::ShowMehrMessung()
         NTG_FELD->show();
         NTGResize();
     }
-    if (ListView2->topLevelItemCount() > 0)
+    if (ListView2->rowCount() > 0)
         ListView2->setFocus();
 }
 

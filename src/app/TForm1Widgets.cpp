@@ -8,6 +8,7 @@
 #include "app/LiveContactChart.h"
 #include "app/ListViewSetup.h"
 #include "app/MatIndicator.h"
+#include "app/MeasurementListView.h"
 #include "presentation/ListColumns.h"
 #include "presentation/ListStore.h"
 
@@ -169,8 +170,7 @@ QWidget *TForm1::buildWirbeloPages()
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     auto *first = new QVBoxLayout(TabSheet1);
     first->setContentsMargins(0, 0, 0, 0);
-    ListView4 = new QTreeWidget(TabSheet1);
-    setUpList(ListView4, QStringLiteral("ListView4"), ListKind::Wirbelo);
+    ListView4 = measurementList(ListKind::Wirbelo, QStringLiteral("ListView4"), TabSheet1);
     first->addWidget(ListView4);
     Bemerkung->addTab(TabSheet1, tr("Auswahl"));
 
@@ -207,8 +207,7 @@ QWidget *TForm1::buildNtgPanel()
     NTG = panel(QStringLiteral("NTG"), Panel1);
     auto *row = new QHBoxLayout(NTG);
     row->setContentsMargins(0, 0, 0, 0);
-    ListView2 = new QTreeWidget(NTG);
-    setUpList(ListView2, QStringLiteral("ListView2"), ListKind::Ntg);
+    ListView2 = measurementList(ListKind::Ntg, QStringLiteral("ListView2"), NTG);
     row->addWidget(ListView2, 1);
 
     NTG_FELD = new CaptionPanel(tr("Keine Details ") + QStringLiteral("\n") + tr("vorhanden."), NTG);
@@ -246,8 +245,7 @@ QWidget *TForm1::buildSidewaysPanel()
     mats->addWidget(Matte1, 1);
     mats->addWidget(Matte2, 1);
     row->addLayout(mats);
-    ListView5 = new QTreeWidget(Seitlich);
-    setUpList(ListView5, QStringLiteral("ListView5"), ListKind::Sideways);
+    ListView5 = measurementList(ListKind::Sideways, QStringLiteral("ListView5"), Seitlich);
     row->addWidget(ListView5, 1);
     return Seitlich;
 }
@@ -257,18 +255,32 @@ QWidget *TForm1::buildCmjPanel()
     CMJ = panel(QStringLiteral("CMJ"), Panel1);
     auto *row = new QHBoxLayout(CMJ);
     row->setContentsMargins(0, 0, 0, 0);
-    CMJListView = new QTreeWidget(CMJ);
-    setUpList(CMJListView, QStringLiteral("CMJListView"), ListKind::Cmj);
+    CMJListView = measurementList(ListKind::Cmj, QStringLiteral("CMJListView"), CMJ);
     row->addWidget(CMJListView, 1);
     return CMJ;
 }
 
-void TForm1::setUpList(QTreeWidget *list, const QString &name, ListKind kind)
+namespace {
+QList<ListColumn> columnsOf(ListKind kind)
 {
     QList<ListColumn> columns;
     for (const ListColumnSpec &c : ListColumns::columns(kind))
         columns.append(ListColumn{c.caption, c.alignment, c.widthHint, c.fillsRest});
-    ListViewSetup::setup(list, name, columns, ListColumns::fontPixels(kind), ListColumns::gridLines(kind));
+    return columns;
+}
+} // namespace
+
+MeasurementListView *TForm1::measurementList(ListKind kind, const QString &name, QWidget *parent)
+{
+    auto *list = new MeasurementListView(*m_store, kind, parent);
+    ListViewSetup::setup(list, name, columnsOf(kind), ListColumns::fontPixels(kind), ListColumns::gridLines(kind));
+    connect(list->header(), &QHeaderView::sectionResized, this, [this, kind] { rememberShownWidths(kind); });
+    return list;
+}
+
+void TForm1::setUpList(QTreeWidget *list, const QString &name, ListKind kind)
+{
+    ListViewSetup::setup(list, name, columnsOf(kind), ListColumns::fontPixels(kind), ListColumns::gridLines(kind));
     connect(list->header(), &QHeaderView::sectionResized, this, [this, kind] { rememberShownWidths(kind); });
 }
 
@@ -284,6 +296,6 @@ void TForm1::applySampleWidths()
                 extra = columns[i].sampleExtra;
             }
         }
-        ListViewSetup::fitToSamples(listWidget(kind), samples, extra);
+        ListViewSetup::fitToSamples(listView(kind), samples, extra);
     }
 }

@@ -5,10 +5,12 @@
 // offscreen platform.
 
 #include "AppTestBench.h"
+#include "ListViewCells.h"
 
 #include "acquisition/MeasurementControl.h"
 #include "app/AppFonts.h"
 #include "app/AveragesListView.h"
+#include "app/MeasurementListView.h"
 #include "app/SimulationOption.h"
 #include "app/StartHint.h"
 #include "presentation/ModeTable.h"
@@ -49,7 +51,7 @@ void storeUnit(AppTestBench &bench, long long athlete, int nummer, const QDateTi
 }
 
 // The list a mode shows its measurements in, and the column of the ID.
-QTreeWidget *listOf(TForm1 &w, int mode, int *idColumn)
+const QAbstractItemView *listOf(const TForm1 &w, int mode, int *idColumn)
 {
     switch (mode) {
     case 1: *idColumn = 11; return w.ListView4; // caption + sub-item 10
@@ -179,17 +181,18 @@ void TestFirstImpressions::shownMeasurementIsTheSelectedRow()
     for (const int row : {1, 0, 1}) {
         chooseAthlete(w, row);
         int idColumn = 0;
-        QTreeWidget *list = listOf(w, mode, &idColumn);
-        QCOMPARE(list->topLevelItemCount(), 3);
-        const QList<QTreeWidgetItem *> selected = list->selectedItems();
+        const QAbstractItemView *list = listOf(w, mode, &idColumn);
+        QCOMPARE(ListViewCells::rowCount(list), 3);
+        const QList<int> selected = ListViewCells::selectedRows(list);
         QCOMPARE(selected.size(), 1);
         const long long shown = bench.data->Query2.FieldByName(QStringLiteral("ID")).value().toLongLong();
-        QCOMPARE(selected.first()->text(idColumn).toLongLong(), shown);
+        QCOMPARE(ListViewCells::text(list, selected.first(), idColumn).toLongLong(), shown);
         QCOMPARE(bench.data->Query2.FieldByName(QStringLiteral("REF_ID")).value().toLongLong(),
                  row == 0 ? anna : hans);
         if (mode == 1) {
             // The caption line names the date of the selected row.
-            QVERIFY2(w.Label19->text().startsWith(selected.first()->text(0)), qPrintable(w.Label19->text()));
+            QVERIFY2(w.Label19->text().startsWith(ListViewCells::text(list, selected.first(), 0)),
+                     qPrintable(w.Label19->text()));
         }
     }
 }
@@ -246,7 +249,7 @@ void TestFirstImpressions::everyColumnWithinReach()
         QTest::qWait(50);
         QVERIFY(w.geometry().width() <= size.width() && w.geometry().height() <= size.height());
         QList<QAbstractItemView *> views{w.DBGrid1};
-        for (QTreeWidget *list : w.findChildren<QTreeWidget *>()) {
+        for (QTreeView *list : w.findChildren<QTreeView *>()) {
             if (list->isVisible())
                 views.append(list);
         }
@@ -256,8 +259,8 @@ void TestFirstImpressions::everyColumnWithinReach()
             const QRect inWindow(view->mapTo(&w, QPoint(0, 0)), view->size());
             QVERIFY2(w.rect().contains(inWindow), qPrintable(name));
             QVERIFY2(view->isEnabled() && !view->testAttribute(Qt::WA_TransparentForMouseEvents), qPrintable(name));
-            const QHeaderView *header = qobject_cast<QTreeWidget *>(view)
-                                            ? static_cast<QTreeWidget *>(view)->header()
+            const QHeaderView *header = qobject_cast<QTreeView *>(view)
+                                            ? static_cast<QTreeView *>(view)->header()
                                             : static_cast<QTableWidget *>(view)->horizontalHeader();
             // Every column can be scrolled to.
             const int reach = view->viewport()->width() + view->horizontalScrollBar()->maximum();

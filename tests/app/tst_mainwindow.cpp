@@ -3,10 +3,12 @@
 // end, stores exactly what the device sent and shows it in its list.
 #include "AppTestBench.h"
 #include "DeviceStream.h"
+#include "ListViewCells.h"
 
 #include "acquisition/MeasurementControl.h"
 #include "app/AppFonts.h"
 #include "app/AveragesListView.h"
+#include "app/MeasurementListView.h"
 #include "app/SoundSignals.h"
 #include "device/TCOM.h"
 #include "reports/ReportInput.h"
@@ -24,6 +26,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QTemporaryDir>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QTimer>
 #include <QToolButton>
@@ -186,6 +189,7 @@ private slots:
     void aQueryThatCannotBeOpenedEndsTheProgram();
     void singleJumpStopsAtTheLanding();
     void deleteKeyInAListDeletesItsSelectedMeasurement();
+    void aLongListFollowsItsSelectionAndDeletesTheRightRow();
     void recoveredMeasurementIsOfferedAtStartUp();
 };
 
@@ -357,10 +361,11 @@ void TestMainWindow::everyModeRunsToItsOwnEnd()
     QCOMPARE(w.windowTitle(), title);
 
     // Shown in the mode's list.
-    auto *shown = w.findChild<QTreeWidget *>(list);
-    QCOMPARE(shown->topLevelItemCount(), 1);
+    const auto *shown = w.findChild<QAbstractItemView *>(list);
+    QVERIFY(shown);
+    QCOMPARE(ListViewCells::rowCount(shown), 1);
     for (auto it = cells.cbegin(); it != cells.cend(); ++it)
-        QCOMPARE(shown->topLevelItem(0)->text(it.key()).trimmed(), it.value());
+        QCOMPARE(ListViewCells::text(shown, 0, it.key()).trimmed(), it.value());
     if (jumpRows == -1)
         QVERIFY(!w.NTG_FELD->isVisible());
     if (jumpRows >= 0) {
@@ -576,7 +581,7 @@ void TestMainWindow::modeSwitchRebuildsTheListAndF5Reloads()
     TForm1 &w = *bench.window;
     bench.pressEnter();
     QVERIFY(bench.waitUntilIdle());
-    QCOMPARE(w.CMJListView->topLevelItemCount(), 1);
+    QCOMPARE(ListViewCells::rowCount(w.CMJListView), 1);
 
     w.SwitchModus(4);
     QVERIFY(!w.CMJ->isVisible());
@@ -587,12 +592,13 @@ void TestMainWindow::modeSwitchRebuildsTheListAndF5Reloads()
 
     w.SwitchModus(5);
     QVERIFY(w.CMJ->isVisible());
-    QCOMPARE(w.CMJListView->topLevelItemCount(), 1);
+    QCOMPARE(ListViewCells::rowCount(w.CMJListView), 1);
     QCOMPARE(w.Label19->text(), QStringLiteral("CMJ"));
 
-    w.CMJListView->clear();
+    w.listStore().clear(ListKind::Cmj);
+    QCOMPARE(ListViewCells::rowCount(w.CMJListView), 0);
     QTest::keyClick(w.DBGrid1, Qt::Key_F5);
-    QCOMPARE(w.CMJListView->topLevelItemCount(), 1);
+    QCOMPARE(ListViewCells::rowCount(w.CMJListView), 1);
 }
 
 void TestMainWindow::closingWritesTheSettings()
@@ -654,8 +660,8 @@ void TestMainWindow::athleteCommandsFromTheMenusAndLists()
     QTRY_COMPARE(bench.data->Query1.FieldByName(QStringLiteral("NAME")).AsString(), QStringLiteral("Adler"));
 
     // A note through the context menu of the CMJ list.
-    QTRY_COMPARE(w.CMJListView->topLevelItemCount(), 1);
-    w.CMJListView->setCurrentItem(w.CMJListView->topLevelItem(0));
+    QTRY_COMPARE(ListViewCells::rowCount(w.CMJListView), 1);
+    w.CMJListView->selectRow(0);
     QAction *note = nullptr;
     for (QAction *a : w.CMJListView->actions())
         if (a->objectName() == QStringLiteral("Kommunikationprfen1"))
@@ -664,7 +670,7 @@ void TestMainWindow::athleteCommandsFromTheMenusAndLists()
     QCOMPARE(note->text(), QStringLiteral("Notiz hinzufügen"));
     answerNextInput(&w, QStringLiteral("50% Müller; O'Brien"));
     note->trigger();
-    QTRY_COMPARE(w.CMJListView->topLevelItem(0)->text(5), QStringLiteral("50% Müller; O'Brien"));
+    QTRY_COMPARE(ListViewCells::text(w.CMJListView, 0, 5), QStringLiteral("50% Müller; O'Brien"));
 
     // "Alle Messungen löschen" in mode 5 removes the rows of every mode.
     QString question;
@@ -672,7 +678,7 @@ void TestMainWindow::athleteCommandsFromTheMenusAndLists()
     w.actions().AlleLoeschen->trigger();
     QCOMPARE(question, QStringLiteral("Alle Daten von Adler löschen ?"));
     QVERIFY(bench.units().isEmpty());
-    QCOMPARE(w.CMJListView->topLevelItemCount(), 0);
+    QCOMPARE(ListViewCells::rowCount(w.CMJListView), 0);
 }
 
 void TestMainWindow::athleteGridShowsWholeBirthDates_data()
@@ -779,7 +785,13 @@ void TestMainWindow::aQueryThatCannotBeOpenedEndsTheProgram()
     QVERIFY2(message.contains(QDir::toNativeSeparators(bench.dataDirectory() + QStringLiteral("Data.gdb"))),
              qPrintable(message));
     QVERIFY2(message.contains(QStringLiteral("BGRUPPEN"), Qt::CaseInsensitive), qPrintable(message));
-    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(2); });
+    // A program that never ends fails the test after 10 s. The guard goes
+    // with the test: fired during a later one, its exit would end that test's
+    // dialogs at once.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(2); });
+    guard.start(10000);
     QCOMPARE(QCoreApplication::exec(), 1);
 }
 
@@ -806,8 +818,8 @@ void TestMainWindow::singleJumpStopsAtTheLanding()
     QCOMPARE(units[0].nummer, 2);
     QVERIFY(units[0].datenfeld.size() < AppTestBench::expectedRecords(script).size());
     QCOMPARE(units[0].datenfeld, AppTestBench::expectedRecords(script).left(units[0].datenfeld.size()));
-    QCOMPARE(w.ListView2->topLevelItemCount(), 1);
-    QCOMPARE(w.ListView2->topLevelItem(0)->text(6).trimmed(), QStringLiteral("500"));
+    QCOMPARE(ListViewCells::rowCount(w.ListView2), 1);
+    QCOMPARE(ListViewCells::text(w.ListView2, 0, 6).trimmed(), QStringLiteral("500"));
 }
 
 void TestMainWindow::deleteKeyInAListDeletesItsSelectedMeasurement()
@@ -822,7 +834,7 @@ void TestMainWindow::deleteKeyInAListDeletesItsSelectedMeasurement()
         QVERIFY(bench.waitUntilIdle());
     }
     QCOMPARE(bench.units().size(), 2);
-    QTRY_COMPARE(w.CMJListView->topLevelItemCount(), 2);
+    QTRY_COMPARE(ListViewCells::rowCount(w.CMJListView), 2);
 
     // Nothing selected: nothing is asked, nothing deleted.
     w.CMJListView->clearSelection();
@@ -832,14 +844,105 @@ void TestMainWindow::deleteKeyInAListDeletesItsSelectedMeasurement()
 
     // The selected row's measurement, after the confirmation.
     const QString id = QString::number(w.listStore().idAt(ListKind::Cmj, 1));
-    w.CMJListView->setCurrentItem(w.CMJListView->topLevelItem(1));
+    w.CMJListView->selectRow(1);
     QString question;
     bench.answerNextMessageBox(QMessageBox::Ok, &question);
     QTest::keyClick(w.CMJListView, Qt::Key_Delete);
     QCOMPARE(question, QStringLiteral("Diesen Datensatz wirklich löschen ?"));
     QCOMPARE(bench.units().size(), 1);
-    QCOMPARE(w.CMJListView->topLevelItemCount(), 1);
-    QVERIFY(w.CMJListView->topLevelItem(0)->text(6) != id);
+    QCOMPARE(ListViewCells::rowCount(w.CMJListView), 1);
+    QVERIFY(ListViewCells::text(w.CMJListView, 0, 6) != id);
+
+    // From the menu while no list has the focus: the CMJ list's selected row.
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.ComboBox1->setFocus();
+    QTRY_VERIFY(w.ComboBox1->hasFocus());
+    w.CMJListView->selectRow(0);
+    question.clear();
+    bench.answerNextMessageBox(QMessageBox::Ok, &question);
+    w.actions().Messungloeschen->trigger();
+    QCOMPARE(question, QStringLiteral("Diesen Datensatz wirklich löschen ?"));
+    QVERIFY(bench.units().isEmpty());
+    QCOMPARE(ListViewCells::rowCount(w.CMJListView), 0);
+}
+
+void TestMainWindow::aLongListFollowsItsSelectionAndDeletesTheRightRow()
+{
+    AppTestBench bench(1);
+    QVERIFY(bench.valid());
+    const long long anna = bench.addAthlete(QStringLiteral("Berg"), QStringLiteral("Anna"));
+    // 2,000 Wirbelo measurements a minute apart, each with its number as note.
+    const int count = 2000;
+    {
+        QSqlQuery q(bench.data->database());
+        QVERIFY(q.prepare(bench.data->UpdateSQL2.insertSql.join(QLatin1Char('\n'))));
+        const QByteArray records = AppTestBench::expectedRecords(steps());
+        const QDateTime start(QDate(2026, 1, 5), QTime(8, 0));
+        for (int i = 1; i <= count; ++i) {
+            q.bindValue(QStringLiteral(":ID"), bench.data->nextGeneratorValue(QStringLiteral("GEN_UNITS_ID")));
+            q.bindValue(QStringLiteral(":REF_ID"), anna);
+            q.bindValue(QStringLiteral(":NUMMER"), 1);
+            q.bindValue(QStringLiteral(":DATUM"), start.addSecs(60 * i));
+            q.bindValue(QStringLiteral(":BEM"), QStringLiteral("Messung %1").arg(i));
+            q.bindValue(QStringLiteral(":DATENFELD"), records);
+            q.bindValue(QStringLiteral(":RESERVE1"), 30);
+            q.bindValue(QStringLiteral(":COUNTDOWN"), 1);
+            q.bindValue(QStringLiteral(":HOPPINGOPT"), QVariant());
+            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        }
+        bench.data->CommitRetaining();
+    }
+    TForm1 &w = *bench.window;
+    w.Query1AfterScroll();
+    MeasurementListView *list = w.ListView4;
+    const auto inView = [list](int row) {
+        return list->viewport()->rect().intersects(list->visualRect(list->model()->index(row, 0)));
+    };
+    const int noteColumn = 10, idColumn = 11;
+
+    // Nothing in the view visits every row: one row height for all, no
+    // column sized to its contents.
+    QVERIFY(list->uniformRowHeights());
+    for (int c = 0; c < list->header()->count(); ++c)
+        QVERIFY(list->header()->sectionResizeMode(c) != QHeaderView::ResizeToContents);
+
+    // Newest first; the current row is the last one, selected and in view.
+    QCOMPARE(ListViewCells::rowCount(list), count);
+    QCOMPARE(ListViewCells::text(list, 0, noteColumn), QStringLiteral("Messung 2000"));
+    QCOMPARE(ListViewCells::text(list, count - 1, noteColumn), QStringLiteral("Messung 1"));
+    QCOMPARE(ListViewCells::selectedRows(list), QList<int>{count - 1});
+    QVERIFY(inView(count - 1));
+    QVERIFY(!inView(0));
+
+    // A selection made in the store shows in the view, scrolled to.
+    w.listStore().setSelectedRow(ListKind::Wirbelo, 1500);
+    QCOMPARE(ListViewCells::selectedRows(list), QList<int>{1500});
+    QVERIFY(inView(1500));
+
+    // The operator's selection makes the row's measurement current.
+    list->selectRow(700);
+    QVERIFY(inView(700));
+    QCOMPARE(w.listStore().table(ListKind::Wirbelo).selectedRow, 700);
+    const long long id = w.listStore().idAt(ListKind::Wirbelo, 700);
+    QCOMPARE(ListViewCells::text(list, 700, idColumn).toLongLong(), id);
+    QCOMPARE(bench.data->Query2.FieldByName(QStringLiteral("ID")).value().toLongLong(), id);
+
+    // The Delete key removes exactly that measurement.
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    QString question;
+    bench.answerNextMessageBox(QMessageBox::Ok, &question);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(question, QStringLiteral("Diesen Datensatz wirklich löschen ?"));
+    QSqlQuery left(bench.data->database());
+    QVERIFY(left.exec(QStringLiteral("select count(*), sum(case when ID = %1 then 1 else 0 end) from units").arg(id)));
+    QVERIFY(left.next());
+    QCOMPARE(left.value(0).toInt(), count - 1);
+    QCOMPARE(left.value(1).toInt(), 0);
+    QCOMPARE(ListViewCells::rowCount(list), count - 1);
+    QCOMPARE(ListViewCells::text(list, 699, noteColumn), QStringLiteral("Messung 1301"));
+    QCOMPARE(ListViewCells::text(list, 700, noteColumn), QStringLiteral("Messung 1299"));
 }
 
 void TestMainWindow::recoveredMeasurementIsOfferedAtStartUp()
@@ -871,8 +974,8 @@ void TestMainWindow::recoveredMeasurementIsOfferedAtStartUp()
     QCOMPARE(units[0].nummer, 5);
     QCOMPARE(units[0].datenfeld, kept.datenfeld);
     QVERIFY(recovery.pending().isEmpty());
-    QCOMPARE(window.CMJListView->topLevelItemCount(), 1);
-    QCOMPARE(window.CMJListView->topLevelItem(0)->text(3), QStringLiteral("412.00"));
+    QCOMPARE(ListViewCells::rowCount(window.CMJListView), 1);
+    QCOMPARE(ListViewCells::text(window.CMJListView, 0, 3), QStringLiteral("412.00"));
 }
 
 QTEST_MAIN(TestMainWindow)

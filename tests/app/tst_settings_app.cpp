@@ -23,7 +23,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <functional>
 
 namespace {
@@ -70,12 +70,12 @@ QStringList windowTexts(TForm1 &w)
     collectMenuTexts(w.menuBar()->actions(), texts);
     for (int c = 0; c < w.DBGrid1->columnCount(); ++c)
         texts << w.DBGrid1->horizontalHeaderItem(c)->text();
-    for (QTreeWidget *list : w.findChildren<QTreeWidget *>()) {
+    for (QTreeView *list : w.findChildren<QTreeView *>()) {
         if (list->window() != &w)
             continue; // the raw data viewer and other windows of their own
-        for (int c = 0; c < list->columnCount(); ++c) {
+        for (int c = 0; c < list->model()->columnCount(); ++c) {
             if (list->columnWidth(c) > 0) // a column of width 0 is not seen
-                texts << list->headerItem()->text(c);
+                texts << list->model()->headerData(c, Qt::Horizontal).toString();
         }
     }
     texts << w.Label18->text();

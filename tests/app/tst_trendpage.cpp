@@ -4,8 +4,10 @@
 // group view and "Verlauf exportieren".
 
 #include "AppTestBench.h"
+#include "ListViewCells.h"
 #include "RecordScript.h"
 
+#include "app/MeasurementListView.h"
 #include "app/TrendPanel.h"
 #include "presentation/ListStore.h"
 
@@ -64,7 +66,7 @@ void TestTrendPage::athleteTrendFollowsTheList()
     QVERIFY(storeCmj(bench, berg, QDateTime(day2, QTime(9, 0)), 0.47));
     QVERIFY(storeCmj(bench, berg, QDateTime(day2, QTime(10, 30)), 0.46));
     w.Query1AfterScroll();
-    QCOMPARE(w.CMJListView->topLevelItemCount(), 3);
+    QCOMPARE(ListViewCells::rowCount(w.CMJListView), 3);
 
     w.ResultPages->setCurrentWidget(w.TrendPage);
     TrendPanel &page = *w.TrendPage;
@@ -73,7 +75,7 @@ void TestTrendPage::athleteTrendFollowsTheList()
     QCOMPARE(points->count(), 3);
 
     // The points are the list's heights (column "Flughöhe (cm)"), oldest first.
-    const auto listHeight = [&](int row) { return w.CMJListView->topLevelItem(row)->text(4).trimmed(); };
+    const auto listHeight = [&](int row) { return ListViewCells::text(w.CMJListView, row, 4).trimmed(); };
     const QLocale locale;
     QCOMPARE(locale.toString(points->at(0).y(), 'f', 2), listHeight(2));
     QCOMPARE(locale.toString(points->at(2).y(), 'f', 2), listHeight(0));
@@ -89,7 +91,7 @@ void TestTrendPage::athleteTrendFollowsTheList()
     // A click on the oldest point selects its measurement in the list.
     emit points->clicked(points->at(0));
     QCOMPARE(w.listStore().table(ListKind::Cmj).selectedRow, 2);
-    QCOMPARE(w.CMJListView->indexOfTopLevelItem(w.CMJListView->currentItem()), 2);
+    QCOMPARE(ListViewCells::currentRow(w.CMJListView), 2);
     QCOMPARE(bench.data->Query2.FieldByName(QStringLiteral("ID")).value().toLongLong(),
              w.listStore().idAt(ListKind::Cmj, 2));
 

@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <functional>
@@ -55,23 +54,17 @@ public:
 struct MainWindowStandIn {
     QWidget window;
     QComboBox *selector = new QComboBox(&window);
-    QTreeWidget *listView4 = new QTreeWidget(&window);
-    QTreeWidget *listView2 = new QTreeWidget(&window);
-    QTreeWidget *listView5 = new QTreeWidget(&window);
-    QTreeWidget *cmjListView = new QTreeWidget(&window);
+    // The measurement the window's lists offer for deletion.
+    ChosenMeasurement chosen;
 
     MainWindowStandIn()
     {
         auto *layout = new QVBoxLayout(&window);
         layout->addWidget(selector);
-        for (QTreeWidget *list : {listView4, listView2, listView5, cmjListView}) {
-            list->setColumnCount(12);
-            layout->addWidget(list);
-        }
     }
     AthleteCommandsWidgets widgets()
     {
-        return {&window, selector, listView4, listView2, listView5, cmjListView};
+        return {&window, selector, [this] { return chosen; }};
     }
 };
 
@@ -112,7 +105,7 @@ private slots:
     void groupSelectorFiltersList();
     void searchCommandTellsWhenNothingMore();
     void deleteAthleteAsksFirst();
-    void deleteMeasurementTakesSelectedItem();
+    void deleteMeasurementTakesTheChosenMeasurement();
     void noteAndDeleteAllCommands();
 };
 
@@ -648,7 +641,7 @@ void TestAthleteDialog::deleteAthleteAsksFirst()
     QCOMPARE(f.currentName(), QStringLiteral("Berg"));
 }
 
-void TestAthleteDialog::deleteMeasurementTakesSelectedItem()
+void TestAthleteDialog::deleteMeasurementTakesTheChosenMeasurement()
 {
     START_FIXTURE(f);
     const long long adler = f.addAthlete(QStringLiteral("Adler"), QStringLiteral("Hans"));
@@ -666,14 +659,8 @@ void TestAthleteDialog::deleteMeasurementTakesSelectedItem()
     commands.MessungloeschenExecute();
     QVERIFY(prompts.confirmed.isEmpty());
 
-    auto *item = new QTreeWidgetItem(main.listView2);
-    item->setText(10, QString::number(second));
-    item->setSelected(true);
-    auto *cmjItem = new QTreeWidgetItem(main.cmjListView);
-    cmjItem->setText(6, QString::number(first));
-    cmjItem->setSelected(true);
-    main.listView2->setFocus();
-    QTRY_VERIFY(main.listView2->hasFocus());
+    // Chosen in the NTG list: the athlete is located again afterwards.
+    main.chosen = ChosenMeasurement{second, true};
     prompts.confirmAnswers = {false, true};
     commands.MessungloeschenExecute();
     QCOMPARE(prompts.confirmed, QStringList{"Diesen Datensatz wirklich löschen ?"});
@@ -684,9 +671,8 @@ void TestAthleteDialog::deleteMeasurementTakesSelectedItem()
     QCOMPARE(f.data->Query2.RecordCount(), 1);
     QCOMPARE(f.currentName(), QStringLiteral("Adler"));
 
-    // No measurement list focused: the CMJ list's selected item supplies the ID.
-    main.selector->setFocus();
-    QTRY_VERIFY(main.selector->hasFocus());
+    // Chosen in the CMJ list (no list focused): nothing to locate again.
+    main.chosen = ChosenMeasurement{first, false};
     prompts.confirmAnswers = {true};
     commands.MessungloeschenExecute();
     QCOMPARE(prompts.confirmed.size(), 3);

@@ -4,6 +4,7 @@
 #include "AppTestBench.h"
 
 #include "acquisition/MeasurementControl.h"
+#include "app/MeasurementListView.h"
 #include "device/sim/SimulatedDevice.h"
 #include "diagnostics/ui/ClickBar.h"
 #include "diagnostics/ui/TForm3.h"
@@ -34,7 +35,7 @@ void TestViewerWiring::viewerShowsTheLastEvaluation()
     QVERIFY(QTest::qWaitForWindowExposed(bench.window.get()));
     bench.pressEnter();
     QVERIFY(bench.waitUntilIdle(60000));
-    QTRY_VERIFY(bench.window->ListView4->topLevelItemCount() > 0);
+    QTRY_VERIFY(bench.window->ListView4->rowCount() > 0);
 
     auto *form3 = bench.window->findChild<TForm3 *>();
     QVERIFY(form3);

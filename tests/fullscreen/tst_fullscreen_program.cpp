@@ -2,8 +2,10 @@
 // a mode-1 test and a single jump started from the windows with the space
 // bar, and the windows show what the main window measured.
 #include "AppTestBench.h"
+#include "ListViewCells.h"
 
 #include "acquisition/MeasurementControl.h"
+#include "app/MeasurementListView.h"
 #include "app/SoundSignals.h"
 #include "fullscreen/ui/TVBO.h"
 #include "fullscreen/ui/TVollbildNTG.h"
@@ -14,7 +16,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
 
 namespace {
 
@@ -99,9 +100,9 @@ void TestFullScreenProgram::wirbeloTestFromTheAthletesWindow()
     QCOMPARE(screen->machine().state(), 3);
     QVERIFY(screen->Timer1.isActive());
     QCOMPARE(bench.units().size(), 1);
-    QCOMPARE(w.ListView4->topLevelItemCount(), 1);
+    QCOMPARE(ListViewCells::rowCount(w.ListView4), 1);
     QVERIFY(screen->machine().values().contactCount > 0);
-    QCOMPARE(QString::number(screen->machine().values().contactCount), w.ListView4->topLevelItem(0)->text(9));
+    QCOMPARE(QString::number(screen->machine().values().contactCount), ListViewCells::text(w.ListView4, 0, 9));
 
     QTest::keyClick(screen, Qt::Key_Escape);
     QVERIFY(!screen->isVisible());

@@ -1,6 +1,7 @@
 #include "reports/ui/ExportCommands.h"
 
-#include "presentation/ListColumns.h"
+#include "presentation/ListStore.h"
+#include "presentation/MeasurementListController.h"
 #include "reports/CsvExport.h"
 #include "settings/AppSettings.h"
 #include "storage/DatabaseError.h"
@@ -8,11 +9,10 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QTreeWidget>
 
 ExportCommands::ExportCommands(TDataModule1 &data, const AppSettings &settings, QWidget *window,
-                               QTreeWidget *ListView2)
-    : QObject(window), m_data(data), m_settings(settings), m_window(window), m_ListView2(ListView2)
+                               MeasurementListController &lists)
+    : QObject(window), m_data(data), m_settings(settings), m_window(window), m_lists(lists)
 {
 }
 
@@ -72,16 +72,15 @@ void ExportCommands::showWindowStateAfterExport(int What, long long lastSeriesId
         if (m_afterAthleteMoved)
             m_afterAthleteMoved();
     }
-    if (lastSeriesId == 0 || !m_ListView2)
+    if (lastSeriesId == 0)
         return;
-    // Selecting the row runs the list's own selection handling, which
-    // evaluates the measurement and shows its jump list.
-    const int idColumn = int(ListColumns::columns(ListKind::Ntg).size()) - 1;
-    const QString id = QString::number(lastSeriesId);
-    for (int i = 0; i < m_ListView2->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *item = m_ListView2->topLevelItem(i);
-        if (item->text(idColumn) == id) {
-            m_ListView2->setCurrentItem(item);
+    // Selecting the row evaluates the measurement and shows its jump list,
+    // as the operator's selection does.
+    const ListStore &store = m_lists.store();
+    const int rows = int(store.table(ListKind::Ntg).rows.size());
+    for (int row = 0; row < rows; ++row) {
+        if (store.idAt(ListKind::Ntg, row) == lastSeriesId) {
+            m_lists.selectRow(ListKind::Ntg, row);
             return;
         }
     }

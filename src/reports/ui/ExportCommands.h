@@ -11,8 +11,9 @@
 #include <memory>
 
 struct AppSettings;
+class ListStore;
+class MeasurementListController;
 class QFileDialog;
-class QTreeWidget;
 class QWidget;
 class TDataModule1;
 
@@ -20,8 +21,10 @@ class ExportCommands : public QObject {
     Q_OBJECT
 public:
     // settings: the program's settings (its Modus is the current mode).
-    // ListView2: the NTG measurement list of the main window.
-    ExportCommands(TDataModule1 &data, const AppSettings &settings, QWidget *window, QTreeWidget *ListView2);
+    // lists: the main window's list controller; its store holds the NTG list
+    // whose row of the last series written is selected afterwards.
+    ExportCommands(TDataModule1 &data, const AppSettings &settings, QWidget *window,
+                   MeasurementListController &lists);
 
     void aktSportExecute() { ExportIt(0); }
     void aktGroupExecute() { ExportIt(1); }
@@ -47,7 +50,7 @@ private:
     TDataModule1 &m_data;
     const AppSettings &m_settings;
     QWidget *m_window;
-    QTreeWidget *m_ListView2;
+    MeasurementListController &m_lists;
     std::function<void()> m_afterAthleteMoved;
     std::function<QString()> m_chooseFile;
     std::function<void(const QString &)> m_reportError;

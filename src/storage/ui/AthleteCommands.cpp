@@ -9,26 +9,6 @@
 
 #include <QComboBox>
 #include <QLocale>
-#include <QTreeWidget>
-
-namespace {
-// Column of the hidden measurement ID (sub-item i is column i + 1).
-int idColumn(const QTreeWidget *list, const AthleteCommandsWidgets &w)
-{
-    if (list == w.ListView4)
-        return 11;
-    if (list == w.ListView2)
-        return 10;
-    if (list == w.ListView5)
-        return 8;
-    return 6; // CMJListView
-}
-
-bool focused(const QTreeWidget *list)
-{
-    return list && list->hasFocus();
-}
-} // namespace
 
 AthleteCommands::AthleteCommands(TDataModule1 &data, MeasurementEditsLists &lists,
                                  const AthleteCommandsWidgets &widgets, OperatorPrompts &prompts, QObject *parent)
@@ -242,28 +222,16 @@ void AthleteCommands::Kommunikationprfen1Click()
 void AthleteCommands::MessungloeschenExecute()
 {
     guarded([&] {
-        const AthleteCommandsWidgets &w = m_widgets;
-        std::optional<long long> athlete;
-        if (focused(w.ListView2) || focused(w.ListView4))
-            athlete = m_athletes.currentId();
-        // The list that supplies the ID: the first focused one, else the CMJ list.
-        const QTreeWidget *source = w.CMJListView;
-        for (const QTreeWidget *list : {w.ListView2, w.ListView5, w.ListView4}) {
-            if (focused(list)) {
-                source = list;
-                break;
-            }
-        }
-        const QList<QTreeWidgetItem *> selected = source ? source->selectedItems() : QList<QTreeWidgetItem *>();
-        if (selected.isEmpty())
+        const ChosenMeasurement chosen =
+            m_widgets.chosenMeasurement ? m_widgets.chosenMeasurement() : ChosenMeasurement();
+        if (chosen.id == 0)
             return; // nothing selected: nothing to delete, nothing to ask
-        bool ok = false;
-        const long long id = selected.first()->text(idColumn(source, w)).toLongLong(&ok);
-        if (!ok)
+        std::optional<long long> athlete;
+        if (chosen.restoresAthlete)
+            athlete = m_athletes.currentId();
+        if (!m_prompts.confirm(m_widgets.parent, tr("Diesen Datensatz wirklich löschen ?")))
             return;
-        if (!m_prompts.confirm(w.parent, tr("Diesen Datensatz wirklich löschen ?")))
-            return;
-        m_edits.deleteMeasurement(id, athlete);
+        m_edits.deleteMeasurement(chosen.id, athlete);
         if (athlete)
             athleteListChanged();
     });

@@ -18,19 +18,27 @@
 
 class OperatorPrompts;
 class QComboBox;
-class QTreeWidget;
 class QWidget;
 class TDataModule1;
 class TForm4;
+
+// The measurement a deletion is meant for, as the main window's lists show
+// it: the stored measurement behind the selected row of the list the
+// operator works in (the first focused one of the NTG, sideways and Wirbelo
+// lists, else the CMJ list), 0 when that list has no selected row; and
+// whether the current athlete is located again afterwards (the NTG or the
+// Wirbelo list has the focus).
+struct ChosenMeasurement {
+    long long id = 0;
+    bool restoresAthlete = false;
+};
 
 // What the commands need of the main window.
 struct AthleteCommandsWidgets {
     QWidget *parent = nullptr;          // parent of the dialogs
     QComboBox *groupSelector = nullptr; // ComboBox1, first item "alle"
-    QTreeWidget *ListView4 = nullptr;   // Wirbelo list, measurement ID at sub-item 10
-    QTreeWidget *ListView2 = nullptr;   // NTG list, sub-item 9
-    QTreeWidget *ListView5 = nullptr;   // sideways list, sub-item 7
-    QTreeWidget *CMJListView = nullptr; // CMJ list, sub-item 5
+    // The measurement a deletion is meant for; none without it.
+    std::function<ChosenMeasurement()> chosenMeasurement;
 };
 
 class AthleteCommands : public QObject {

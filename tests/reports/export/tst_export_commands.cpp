@@ -2,8 +2,10 @@
 // error box, and the window state afterwards.
 
 #include "AppTestBench.h"
+#include "ListViewCells.h"
 #include "MeasurementFixtures.h"
 
+#include "app/MeasurementListView.h"
 #include "reports/CsvExport.h"
 #include "reports/ui/ExportCommands.h"
 #include "storage/MeasurementSaver.h"
@@ -115,7 +117,7 @@ void TestExportCommands::groupExportLeavesTheLastAthleteAndSeriesShown()
     store(bench, berg, 3, jumps(4, 20.0), 4);
     bench.data->Query1.Locate(QStringLiteral("ID"), adler);
     bench.window->fillAthleteGrid();
-    QCOMPARE(bench.window->ListView2->topLevelItemCount(), 1);
+    QCOMPARE(ListViewCells::rowCount(bench.window->ListView2), 1);
 
     QTemporaryDir dir;
     QStringList filters;
@@ -135,11 +137,11 @@ void TestExportCommands::groupExportLeavesTheLastAthleteAndSeriesShown()
     const QModelIndexList gridRows = bench.window->DBGrid1->selectionModel()->selectedRows();
     QCOMPARE(gridRows.size(), 1);
     QCOMPARE(gridRows.first().row(), bench.data->Query1.RecordCount() - 1);
-    QTreeWidget *ntg = bench.window->ListView2;
-    QCOMPARE(ntg->topLevelItemCount(), 3);
+    const QAbstractItemView *ntg = bench.window->ListView2;
+    QCOMPARE(ListViewCells::rowCount(ntg), 3);
     // Its last multiple-jump row stays selected, with its jump list shown.
-    QCOMPARE(ntg->currentItem(), ntg->topLevelItem(2));
-    QVERIFY(ntg->currentItem()->isSelected());
+    QCOMPARE(ListViewCells::currentRow(ntg), 2);
+    QCOMPARE(ListViewCells::selectedRows(ntg), QList<int>{2});
     QVERIFY(bench.window->NTG_FELD->isVisible());
     QCOMPARE(bench.window->ListView3->topLevelItemCount(), 5);
 }
@@ -153,15 +155,16 @@ void TestExportCommands::currentAthleteExportSelectsItsLastSeries()
     store(bench, berg, 2, jumps(2, 10.0), 2);
     store(bench, berg, 3, jumps(4, 20.0), 3);
     bench.window->Query1AfterScroll();
-    QTreeWidget *ntg = bench.window->ListView2;
-    QCOMPARE(ntg->currentItem(), ntg->topLevelItem(0)); // the newest series, as after loading
+    const QAbstractItemView *ntg = bench.window->ListView2;
+    QCOMPARE(ListViewCells::currentRow(ntg), 0); // the newest series, as after loading
     QCOMPARE(bench.window->ListView3->topLevelItemCount(), 4);
 
     QTemporaryDir dir;
     answerNextSaveDialog(bench.window.get(), dir.filePath(QStringLiteral("sportler.csv")));
     bench.window->actions().aktSport->trigger();
     QVERIFY(contents(dir.filePath(QStringLiteral("sportler.csv"))).startsWith(";Berg;Ben;\r\n"));
-    QCOMPARE(ntg->currentItem(), ntg->topLevelItem(2));
+    QCOMPARE(ListViewCells::currentRow(ntg), 2);
+    QCOMPARE(ListViewCells::selectedRows(ntg), QList<int>{2});
     QCOMPARE(bench.window->ListView3->topLevelItemCount(), 5);
 }
 
