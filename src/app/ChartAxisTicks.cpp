@@ -31,9 +31,14 @@ int ChartAxisTicks::decimalsOf(double step)
 void ChartAxisTicks::apply(QValueAxis *axis, double min, double max, int maxIntervals)
 {
     const double step = roundStep(max - min, maxIntervals);
-    axis->setRange(min, max);
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0.0);
+    // Every setter lays the axis out again. Between the range and the step
+    // the axis would lay out the new range with the old step (or the old
+    // range with the new one), which can mean thousands of ticks for a
+    // moment; the coarser of the two steps keeps that in between cheap.
+    axis->setTickInterval(std::max(step, axis->tickInterval()));
+    axis->setRange(min, max);
     axis->setTickInterval(step);
     axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimalsOf(step)));
 }

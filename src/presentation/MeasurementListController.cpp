@@ -17,7 +17,6 @@
 #include "storage/TDataModule1.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <algorithm>
 
 namespace {
@@ -134,9 +133,9 @@ ListBuildResult MeasurementListController::build(ListKind list, const std::vecto
     return buildMeasurementList(lists, list, rows, mode, readMilliseconds);
 }
 
-void MeasurementListController::show(ListKind list, const ListBuildResult &built)
+void MeasurementListController::show(ListKind list, ListBuildResult &built)
 {
-    m_store.setRows(list, built.rows, built.ids, built.selectedRow, built.trend);
+    m_store.setRows(list, std::move(built.rows), std::move(built.ids), built.selectedRow, std::move(built.trend));
     if (list == ListKind::Ntg)
         m_observer.showJumpDetails(built.showDetails);
 }
@@ -246,7 +245,7 @@ void MeasurementListController::refillCurrentList()
     if (mode == Mode::Wirbelo || !q2.Active())
         return;
     const ListKind list = ModeTable::row(mode).list;
-    const ListBuildResult built = build(list, allRows(q2), mode);
+    ListBuildResult built = build(list, allRows(q2), mode);
     show(list, built);
     // Selecting the first list row makes its measurement current and shows it.
     if (built.selectedRow < 0 || built.currentIndex < 0)

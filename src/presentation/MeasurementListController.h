@@ -79,7 +79,8 @@ private:
     void showCurrentRow(Mode mode, const MeasurementState *evaluated);
     ListBuildResult build(ListKind list, const std::vector<StoredMeasurement> &rows, Mode mode,
                           const std::vector<qint64> &readMilliseconds = {}) const;
-    void show(ListKind list, const ListBuildResult &built);
+    // Hands the built rows, ids and trend to the store (they are moved out of built).
+    void show(ListKind list, ListBuildResult &built);
     bool locate(long long id);
 
     TDataModule1 &m_data;
