@@ -14,8 +14,8 @@
 
 namespace RawDataLists {
 
-// Column captions of ListView1, ListView2/ListView3, ListView8, the phase
-// lists of "TabSheet1"/"TabSheet3" and the sideways lists.
+// Column captions of the record list, the two channel lists, the merged
+// contact list, the phase lists and the sideways lists.
 QStringList recordColumns();
 QStringList channelColumns(int channel); // 1 or 2: the two differ in one caption
 QStringList allContactColumns();
@@ -26,20 +26,20 @@ QStringList sidewaysColumns();
 quint32 overall(const _Timer &r);
 double time(const _Timer &r);
 
-// ListView1: caption = 0-based index, the seven fields, Overall, Time.
+// The record list: caption = 0-based index, the seven fields, Overall, Time.
 std::vector<ListRow> recordRows(const std::vector<_Timer> &records, const QLocale &locale);
 // Background of a record row: by its "Int_" cell.
 QColor recordRowColour(const ListRow &row);
 
-// "Kanal1"/"Kanal2": contact i and lift i share row i; extra lifts get rows
+// The channel lists: contact i and lift i share row i; extra lifts get rows
 // with empty contact cells.
 std::vector<ListRow> channelRows(const std::vector<Runter_> &contacts, const std::vector<Hoch_> &lifts,
                                  const QLocale &locale);
-// "TabSheet3": the support phases.
+// The support phases.
 std::vector<ListRow> supportRows(const std::vector<Hoch_> &phases, const QLocale &locale);
-// "AllStuetz": the merged contacts of both channels.
+// The merged contacts of both channels.
 std::vector<ListRow> allContactRows(const std::vector<Runter_Ex> &contacts, const QLocale &locale);
-// ListView6/ListView7: every entry of a mat list but the last.
+// The sideways lists (one per mat): every entry of a mat list but the last.
 std::vector<ListRow> sidewaysRows(const std::vector<SprungData> &entries, const QLocale &locale);
 
 } // namespace RawDataLists

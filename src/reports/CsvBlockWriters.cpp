@@ -38,43 +38,43 @@ void athleteLine(CsvWriter &MyList, const CsvAthlete &athlete)
     MyList.addLine({QString(), athlete.name, athlete.vorname, athlete.geb});
 }
 
-void AddWirbDataToCSV(CsvWriter &MyList, const CsvAthlete &athlete, const ListTable &ListView4)
+void AddWirbDataToCSV(CsvWriter &MyList, const CsvAthlete &athlete, const ListTable &measurements)
 {
     athleteLine(MyList, athlete);
-    MyList.addLine(header(ListView4, ListView4.columns.size()));
-    for (const ListRow &row : ListView4.rows)
+    MyList.addLine(header(measurements, measurements.columns.size()));
+    for (const ListRow &row : measurements.rows)
         MyList.addLine(wholeRow(row));
 }
 
-void AddSeitwaertsDataToCSV(CsvWriter &MyList, const CsvAthlete &athlete, const ListTable &ListView5)
+void AddSeitwaertsDataToCSV(CsvWriter &MyList, const CsvAthlete &athlete, const ListTable &measurements)
 {
-    listWithoutIdHeader(MyList, athlete, ListView5);
+    listWithoutIdHeader(MyList, athlete, measurements);
 }
 
-void AddCMJDataToCSV(CsvWriter &MyList, const CsvAthlete &athlete, const ListTable &CMJListView)
+void AddCMJDataToCSV(CsvWriter &MyList, const CsvAthlete &athlete, const ListTable &measurements)
 {
-    listWithoutIdHeader(MyList, athlete, CMJListView);
+    listWithoutIdHeader(MyList, athlete, measurements);
 }
 
-void AddCSVTitel(CsvWriter &MyList, const ListTable &ListView2)
+void AddCSVTitel(CsvWriter &MyList, const ListTable &measurements)
 {
-    MyList.addLine(header(ListView2, ListView2.columns.size() - 1));
+    MyList.addLine(header(measurements, measurements.columns.size() - 1));
 }
 
-void AddCSVDetailedTitel(CsvWriter &MyList, const ListTable &ListView3)
+void AddCSVDetailedTitel(CsvWriter &MyList, const ListTable &jumpList)
 {
-    MyList.addLine(QStringList{QString()} + header(ListView3, ListView3.columns.size()));
+    MyList.addLine(QStringList{QString()} + header(jumpList, jumpList.columns.size()));
 }
 
-void AddNTGDataToCSV(CsvWriter &MyList, const CsvAthlete &athlete, const ListTable &ListView2,
+void AddNTGDataToCSV(CsvWriter &MyList, const CsvAthlete &athlete, const ListTable &measurements,
                      const JumpListOf &jumpListOf, int currentMode)
 {
     athleteLine(MyList, athlete);
-    AddCSVTitel(MyList, ListView2);
+    AddCSVTitel(MyList, measurements);
     // Sub-items up to "Notiz": the list's columns but the caption and the hidden id.
-    const qsizetype shownSubItems = ListView2.columns.size() - 2;
-    for (size_t r = 0; r < ListView2.rows.size(); ++r) {
-        const ListRow &row = ListView2.rows[r];
+    const qsizetype shownSubItems = measurements.columns.size() - 2;
+    for (size_t r = 0; r < measurements.rows.size(); ++r) {
+        const ListRow &row = measurements.rows[r];
         const QStringList &s = row.subItems;
         if (s.value(2) != Dots) {
             MyList.addLine(QStringList{QString(), row.caption} + s.mid(0, shownSubItems));
@@ -88,7 +88,7 @@ void AddNTGDataToCSV(CsvWriter &MyList, const CsvAthlete &athlete, const ListTab
             MyList.addLine(QStringList{QString(), QString(), jump.caption} + jump.subItems);
         if (currentMode == 6)
             MyList.addLine({QCoreApplication::translate("CsvBlockWriters", "Auswertung")});
-        AddCSVTitel(MyList, ListView2);
+        AddCSVTitel(MyList, measurements);
         MyList.addEmptyLine();
     }
 }

@@ -26,16 +26,16 @@ void athleteLine(CsvWriter &MyList, const CsvAthlete &athlete);
 
 // Mode 1: the athlete line, a header of every column (the two hidden
 // trailing ones included), every row complete.
-void AddWirbDataToCSV(CsvWriter &MyList, const CsvAthlete &athlete, const ListTable &ListView4);
+void AddWirbDataToCSV(CsvWriter &MyList, const CsvAthlete &athlete, const ListTable &measurements);
 // Mode 4 and mode 5: the athlete line, a header of every column but the
 // hidden id column, every row complete (so with the id as its last field).
-void AddSeitwaertsDataToCSV(CsvWriter &MyList, const CsvAthlete &athlete, const ListTable &ListView5);
-void AddCMJDataToCSV(CsvWriter &MyList, const CsvAthlete &athlete, const ListTable &CMJListView);
+void AddSeitwaertsDataToCSV(CsvWriter &MyList, const CsvAthlete &athlete, const ListTable &measurements);
+void AddCMJDataToCSV(CsvWriter &MyList, const CsvAthlete &athlete, const ListTable &measurements);
 
 // The NTG header: every column of the NTG measurement list but its hidden id.
-void AddCSVTitel(CsvWriter &MyList, const ListTable &ListView2);
+void AddCSVTitel(CsvWriter &MyList, const ListTable &measurements);
 // The jump-list header: an empty field, then every column ("inCalc" included).
-void AddCSVDetailedTitel(CsvWriter &MyList, const ListTable &ListView3);
+void AddCSVDetailedTitel(CsvWriter &MyList, const ListTable &jumpList);
 
 // The jump list of one row of the NTG measurement list (a multiple-jump
 // measurement), evaluated as selecting that row evaluates it.
@@ -45,7 +45,7 @@ using JumpListOf = std::function<ListTable(int ntgRow)>;
 // measurement as a summary line with six empty value fields, the jump
 // header, its jumps, "Auswertung" (mode 6), the NTG header again and an
 // empty line.
-void AddNTGDataToCSV(CsvWriter &MyList, const CsvAthlete &athlete, const ListTable &ListView2,
+void AddNTGDataToCSV(CsvWriter &MyList, const CsvAthlete &athlete, const ListTable &measurements,
                      const JumpListOf &jumpListOf, int currentMode);
 
 } // namespace CsvBlockWriters

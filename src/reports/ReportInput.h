@@ -27,7 +27,7 @@ struct FrequencyDetails {
     std::vector<FrequencyPoint> curve;   // the smoothed curve, seconds since the recording start
     int countdown = 3;                   // the axis counts from the exercise start
     double maxFrequency = 0;
-    ListTable samples;                   // ListView1
+    ListTable samples;                   // the contact samples list
 };
 
 // The page heading: the athlete line, today's date, the interface language.

@@ -184,6 +184,9 @@ void TestDecoder::roundedEventTimeTiesToEven_data()
     // Timer counts whose 32-bit sum wraps (a damaged blob) give a negative
     // time; its ties go to even as well: -29054.98875 s -> -29054.9888.
     QTest::newRow("negative tie to even") << 2621399944LL << -29054.9888;
+    // Below zero the nearest value is taken too, not the one toward zero:
+    // -113619 ticks are -1.97255208 s.
+    QTest::newRow("negative to nearest") << 4294853677LL << -1.9726;
 }
 
 void TestDecoder::roundedEventTimeTiesToEven()
