@@ -12,6 +12,7 @@
 #include "app/AppFonts.h"
 #include "app/MeasurementListView.h"
 #include "app/TForm1.h"
+#include "app/WirbeloApplication.h"
 #include "device/PortMap.h"
 #include "presentation/ListStore.h"
 #include "settings/AppIniStore.h"
@@ -115,7 +116,8 @@ BENCHMARK(BM_ShowList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // The program's own application object, so the switch runs as in the program.
+    WirbeloApplication app(argc, argv);
     AppFonts::registerTahoma();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,6 +1,7 @@
 #include "app/WirbeloApplication.h"
 
 #include "storage/DatabaseError.h"
+#include "storage/LocalTimeZone.h"
 
 #include <QMessageBox>
 #include <exception>
@@ -8,6 +9,7 @@
 WirbeloApplication::WirbeloApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    LocalTimeZone::readOnce();
 }
 
 bool WirbeloApplication::notify(QObject *receiver, QEvent *event)

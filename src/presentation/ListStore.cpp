@@ -1,5 +1,7 @@
 #include "presentation/ListStore.h"
 
+#include "storage/BackgroundRelease.h"
+
 #include <iterator>
 
 namespace {
@@ -34,9 +36,12 @@ void ListStore::setRows(ListKind kind, std::vector<ListRow> rows, std::vector<lo
     ids.resize(rows.size(), 0);
     if (trend.size() != rows.size())
         trend.clear();
-    t.trend = std::move(trend);
-    t.rows = std::move(rows);
-    t.ids = std::move(ids);
+    // The previous rows of a long list are freed off this thread.
+    t.trend.swap(trend);
+    t.rows.swap(rows);
+    t.ids.swap(ids);
+    BackgroundRelease::release(rows);
+    BackgroundRelease::release(trend);
     t.selectedRow = selectedRow >= 0 && selectedRow < int(t.rows.size()) ? selectedRow : -1;
     emit tableChanged(kind);
 }

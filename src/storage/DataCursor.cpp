@@ -1,5 +1,6 @@
 #include "storage/DataCursor.h"
 
+#include "storage/BackgroundRelease.h"
 #include "storage/ConcurrentChangeError.h"
 #include "storage/DatabaseError.h"
 #include "storage/FirebirdSelect.h"
@@ -158,7 +159,7 @@ void DataCursor::setRows(const QStringList &names, QList<QList<QVariant>> rows)
 void DataCursor::Close()
 {
     m_state = State::Inactive;
-    m_rows.clear();
+    BackgroundRelease::release(m_rows);
     m_buffer.clear();
     m_current = -1;
     m_eof = m_bof = true;

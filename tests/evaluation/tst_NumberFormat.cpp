@@ -286,6 +286,13 @@ void TestNumberFormat::printfInteger()
     QCOMPARE(TimeText::twoDigits(123), QStringLiteral("123"));
     QCOMPARE(TimeText::twoDigits(-5), QStringLiteral("-05"));
     QCOMPARE(TimeText::twoDigits(0), QStringLiteral("00"));
+    QCOMPARE(TimeText::twoDigits(std::numeric_limits<long long>::min()), QStringLiteral("-9223372036854775808"));
+    // "mm:ss": both parts cut toward zero, so a negative time has two signs.
+    QCOMPARE(TimeText::minutesSeconds(0), QStringLiteral("00:00"));
+    QCOMPARE(TimeText::minutesSeconds(754), QStringLiteral("12:34"));
+    QCOMPARE(TimeText::minutesSeconds(6000), QStringLiteral("100:00"));
+    QCOMPARE(TimeText::minutesSeconds(-65), QStringLiteral("-01:-05"));
+    QCOMPARE(TimeText::minutesSeconds(-5), QStringLiteral("00:-05"));
 }
 
 void TestNumberFormat::rounding()

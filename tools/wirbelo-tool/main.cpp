@@ -1,4 +1,5 @@
 #include "ToolCommand.h"
+#include "storage/LocalTimeZone.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -37,6 +38,7 @@ ToolCommandRegistration::ToolCommandRegistration(const char *name, const char *u
 
 int main(int argc, char **argv)
 {
+    LocalTimeZone::readOnce();
     const auto it = argc >= 2 ? registry().find(argv[1]) : registry().end();
     const bool gui = it != registry().end() && it->second.needsGui;
     if (gui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
