@@ -234,6 +234,11 @@ void DataCursor::setRecNo(int row)
 
 int DataCursor::fieldIndex(const QString &field) const
 {
+    // Names are kept upper-case; most callers spell them so, which spares
+    // the upper-case copy in the per-row lookups of a long list.
+    const auto exact = m_fieldIndex.constFind(field);
+    if (exact != m_fieldIndex.constEnd())
+        return exact.value();
     return m_fieldIndex.value(field.toUpper(), -1);
 }
 
