@@ -359,6 +359,25 @@ std::size_t MeasurementLists::threadsFor(std::size_t rowCount) const
     return std::clamp<std::size_t>(rowCount / MinRowsPerThread, 1, cores);
 }
 
+template <typename Numbered, typename MakeRow>
+ListBuildResult MeasurementLists::numberedList(const std::vector<StoredMeasurement> &rows, Mode currentMode,
+                                               Numbered numbered, AtTheEnd atTheEnd, MakeRow makeRow) const
+{
+    const int N = int(std::count_if(rows.begin(), rows.end(),
+                                    [&](const StoredMeasurement &r) { return numbered(r.Nummer); }));
+    EvaluatedRows evaluated = evaluateRows(m_settings, m_log != nullptr, threadsFor(rows.size()), rows, currentMode,
+                                           atTheEnd == FirstRowSelected, makeRow);
+    if (m_log)
+        for (const EvaluatedRow &e : evaluated.rows)
+            logLines(m_log, e);
+    ListBuildResult res = assemble(evaluated, rows, N);
+    if (atTheEnd == FirstRowSelected)
+        selectFirstRow(res, evaluated, rows.size());
+    else
+        keepLastRowCurrent(res, evaluated, rows.size());
+    return res;
+}
+
 ListBuildResult MeasurementLists::wirbeloList(const std::vector<StoredMeasurement> &rows, Mode currentMode,
                                               const std::vector<qint64> &databaseMilliseconds) const
 {
@@ -387,62 +406,36 @@ ListBuildResult MeasurementLists::wirbeloList(const std::vector<StoredMeasuremen
 
 ListBuildResult MeasurementLists::cmjList(const std::vector<StoredMeasurement> &rows, Mode currentMode) const
 {
-    int N = 0;
-    for (const auto &r : rows)
-        N += modeOf(r.Nummer) == Mode::Cmj;
-    EvaluatedRows evaluated = evaluateRows(
-        m_settings, m_log != nullptr, threadsFor(rows.size()), rows, currentMode, false,
+    return numberedList(
+        rows, currentMode, [](int nummer) { return modeOf(nummer) == Mode::Cmj; }, LastRowCurrent,
         [this](const StoredMeasurement &row, const MeasurementState &s) -> std::optional<ListRow> {
             if (modeOf(row.Nummer) != Mode::Cmj)
                 return std::nullopt;
             return cmjRow(row, s, 0); // numbered when assembled
         });
-    if (m_log)
-        for (const EvaluatedRow &e : evaluated.rows)
-            logLines(m_log, e);
-    ListBuildResult res = assemble(evaluated, rows, N);
-    keepLastRowCurrent(res, evaluated, rows.size());
-    return res;
 }
 
 ListBuildResult MeasurementLists::ntgList(const std::vector<StoredMeasurement> &rows, Mode currentMode) const
 {
-    int N = 0;
-    for (const auto &r : rows)
-        N += isNtgNummer(r.Nummer);
-    EvaluatedRows evaluated = evaluateRows(
-        m_settings, m_log != nullptr, threadsFor(rows.size()), rows, currentMode, true,
+    ListBuildResult res = numberedList(
+        rows, currentMode, isNtgNummer, FirstRowSelected,
         [this](const StoredMeasurement &row, const MeasurementState &s) -> std::optional<ListRow> {
             // A measurement without support phases gets no row but keeps its number.
             if (!isNtgNummer(row.Nummer) || s.Stuetzphasen.empty())
                 return std::nullopt;
             return ntgRow(row, s, 0); // numbered when assembled
         });
-    if (m_log)
-        for (const EvaluatedRow &e : evaluated.rows)
-            logLines(m_log, e);
-    ListBuildResult res = assemble(evaluated, rows, N);
-    selectFirstRow(res, evaluated, rows.size());
     res.showDetails = !res.rows.empty() && res.rows.front().subItems.value(3) == Dots;
     return res;
 }
 
 ListBuildResult MeasurementLists::sidewaysList(const std::vector<StoredMeasurement> &rows, Mode currentMode) const
 {
-    int N = 0;
-    for (const auto &r : rows)
-        N += modeOf(r.Nummer) == Mode::Sideways;
-    EvaluatedRows evaluated = evaluateRows(
-        m_settings, m_log != nullptr, threadsFor(rows.size()), rows, currentMode, true,
+    return numberedList(
+        rows, currentMode, [](int nummer) { return modeOf(nummer) == Mode::Sideways; }, FirstRowSelected,
         [this](const StoredMeasurement &row, const MeasurementState &s) -> std::optional<ListRow> {
             if (modeOf(row.Nummer) != Mode::Sideways)
                 return std::nullopt;
             return sidewaysRow(row, s, 0); // numbered when assembled
         });
-    if (m_log)
-        for (const EvaluatedRow &e : evaluated.rows)
-            logLines(m_log, e);
-    ListBuildResult res = assemble(evaluated, rows, N);
-    selectFirstRow(res, evaluated, rows.size());
-    return res;
 }

@@ -75,6 +75,15 @@ public:
     QString dateTimeText(const QDateTime &d) const;
 
 private:
+    // What the CMJ, NTG and sideways lists make current at the end.
+    enum AtTheEnd { LastRowCurrent, FirstRowSelected };
+    // The CMJ, NTG and sideways lists: the rows makeRow lists, numbered from
+    // the count of measurements that `numbered` takes (by Nummer) down; the
+    // evaluations' log lines in row order.
+    template <typename Numbered, typename MakeRow>
+    ListBuildResult numberedList(const std::vector<StoredMeasurement> &rows, Mode currentMode, Numbered numbered,
+                                 AtTheEnd atTheEnd, MakeRow makeRow) const;
+
     const AppSettings &m_settings;
     QLocale m_locale;
     Zeitprotokoll *m_log = nullptr;
