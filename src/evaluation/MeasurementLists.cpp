@@ -1,10 +1,9 @@
 #include "evaluation/MeasurementLists.h"
 
 #include "acquisition/TimeText.h"
-#include "evaluation/Evaluator.h"
 #include "evaluation/JumpMath.h"
 #include "evaluation/NumberFormat.h"
-#include "evaluation/ParallelBlocks.h"
+#include "evaluation/ListBuild.h"
 #include "evaluation/WirbeloEvaluation.h"
 
 #include <algorithm>
@@ -216,226 +215,72 @@ ListRow MeasurementLists::cmjRow(const StoredMeasurement &row, const Measurement
 }
 
 namespace {
-
 // Below this many rows per thread a thread costs more than it saves (a row
 // takes about 6 us, starting a thread tens of microseconds, far more when
 // the cores are busy).
 constexpr std::size_t MinRowsPerThread = 64;
-// Rows a thread takes at a time: small enough that a thread slowed by other
-// programs leaves its share to the others.
-constexpr std::size_t RowsPerBlock = 16;
 
-// What the evaluation of one input row gives the list.
-struct EvaluatedRow {
-    bool listed = false;  // it got a list row
-    ListRow row;
-    TrendPoint trend;
-    QStringList logLines;  // the lines its evaluation wrote to the timing log
-    qint64 milliseconds = 0;
-    int lastRecordIndex = -1;
-};
-
-// The states a thread keeps aside from the rows it evaluates (in increasing order).
-struct WorkerStates {
-    MeasurementState last;         // the last row it evaluated (its scratch while it runs)
-    bool hasLastRow = false;       // that is the last input row
-    MeasurementState firstListed;  // its first row that got a list row
-    int firstListedIndex = -1;
-};
-
-struct EvaluatedRows {
-    std::vector<EvaluatedRow> rows;    // one per input row, in input order
-    std::vector<WorkerStates> workers;
-};
-
-// Evaluates every row (each one independent of the others) on `threads`
-// threads. makeRow(row, state) gives the list row of an evaluated
-// measurement, or nothing. With keepFirstListed each thread keeps the state
-// of its first listed row aside.
-template <typename MakeRow>
-EvaluatedRows evaluateRows(const AppSettings &settings, bool logging, std::size_t threads,
-                           const std::vector<StoredMeasurement> &rows, Mode currentMode, bool keepFirstListed,
-                           MakeRow makeRow)
+std::size_t cores()
 {
-    EvaluatedRows out;
-    out.rows.resize(rows.size());
-    out.workers.resize(blockWorkers(rows.size(), threads, RowsPerBlock));
-    forEachBlock(rows.size(), out.workers.size(), RowsPerBlock, [&](std::size_t w, std::size_t begin, std::size_t end) {
-        WorkerStates &worker = out.workers[w];
-        // Each thread logs into its own log; the lines are put together in row order afterwards.
-        Zeitprotokoll rowLog;
-        const Evaluator evaluator(settings, logging ? &rowLog : nullptr);
-        QElapsedTimer clock;
-        for (std::size_t i = begin; i < end; ++i) {
-            EvaluatedRow &e = out.rows[i];
-            if (logging) {
-                rowLog.Clear();
-                clock.start();
-            }
-            evaluator.ShowAuswertung(rows[i], currentMode, worker.last);
-            e.lastRecordIndex = int(worker.last.ReplayRecords.size()) - 1;
-            if (std::optional<ListRow> r = makeRow(rows[i], worker.last)) {
-                e.listed = true;
-                e.row = std::move(*r);
-                e.trend = {rows[i].Datum, KeyFigure::of(rows[i], worker.last)};
-                if (keepFirstListed && worker.firstListedIndex < 0) {
-                    worker.firstListedIndex = int(i);
-                    std::swap(worker.firstListed, worker.last);
-                }
-            }
-            if (logging) {
-                e.logLines = rowLog.lines();
-                e.milliseconds = clock.elapsed();
-            }
-        }
-        worker.hasLastRow = end == rows.size();
-    });
-    return out;
+    return std::max(1u, std::thread::hardware_concurrency());
 }
-
-// Rows, ids and trend points of the listed rows in input order. With a
-// first number above 0 the caption is the running number, counting down from it.
-ListBuildResult assemble(EvaluatedRows &evaluated, const std::vector<StoredMeasurement> &rows, int firstNumber)
-{
-    ListBuildResult res;
-    std::size_t listed = 0;
-    for (const EvaluatedRow &e : evaluated.rows)
-        listed += e.listed;
-    res.rows.reserve(listed);
-    res.ids.reserve(listed);
-    res.trend.reserve(listed);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        EvaluatedRow &e = evaluated.rows[i];
-        if (!e.listed)
-            continue;
-        if (firstNumber > 0)
-            e.row.caption = QString::number(firstNumber - int(res.rows.size()));
-        res.rows.push_back(std::move(e.row));
-        res.ids.push_back(rows[i].ID);
-        res.trend.push_back(std::move(e.trend));
-    }
-    return res;
-}
-
-// The last row stays current.
-void keepLastRowCurrent(ListBuildResult &res, EvaluatedRows &evaluated, std::size_t rowCount)
-{
-    res.currentIndex = int(rowCount) - 1;
-    for (WorkerStates &worker : evaluated.workers)
-        if (worker.hasLastRow)
-            std::swap(res.state, worker.last);
-}
-
-// The NTG and sideways lists select their first row at the end, which makes
-// that measurement current again; without a list row the last row stays current.
-void selectFirstRow(ListBuildResult &res, EvaluatedRows &evaluated, std::size_t rowCount)
-{
-    WorkerStates *first = nullptr;
-    for (WorkerStates &worker : evaluated.workers)
-        if (worker.firstListedIndex >= 0 && (!first || worker.firstListedIndex < first->firstListedIndex))
-            first = &worker;
-    if (!first) {
-        keepLastRowCurrent(res, evaluated, rowCount);
-        return;
-    }
-    res.selectedRow = 0;
-    res.currentIndex = first->firstListedIndex;
-    std::swap(res.state, first->firstListed);
-}
-
-void logLines(Zeitprotokoll *log, const EvaluatedRow &e)
-{
-    for (const QString &line : e.logLines)
-        log->Add(line);
-}
-
 } // namespace
 
 std::size_t MeasurementLists::threadsFor(std::size_t rowCount) const
 {
     if (m_threads > 0)
         return m_threads;
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    return std::clamp<std::size_t>(rowCount / MinRowsPerThread, 1, cores);
+    return std::clamp<std::size_t>(rowCount / MinRowsPerThread, 1, cores());
 }
 
-template <typename Numbered, typename MakeRow>
-ListBuildResult MeasurementLists::numberedList(const std::vector<StoredMeasurement> &rows, Mode currentMode,
-                                               Numbered numbered, AtTheEnd atTheEnd, MakeRow makeRow) const
+std::size_t MeasurementLists::threadsForRowsToCome() const
 {
-    const int N = int(std::count_if(rows.begin(), rows.end(),
-                                    [&](const StoredMeasurement &r) { return numbered(r.Nummer); }));
-    EvaluatedRows evaluated = evaluateRows(m_settings, m_log != nullptr, threadsFor(rows.size()), rows, currentMode,
-                                           atTheEnd == FirstRowSelected, makeRow);
-    if (m_log)
-        for (const EvaluatedRow &e : evaluated.rows)
-            logLines(m_log, e);
-    ListBuildResult res = assemble(evaluated, rows, N);
-    if (atTheEnd == FirstRowSelected)
-        selectFirstRow(res, evaluated, rows.size());
-    else
-        keepLastRowCurrent(res, evaluated, rows.size());
-    return res;
+    return m_threads > 0 ? m_threads : cores();
+}
+
+std::optional<ListRow> MeasurementLists::listRow(Kind kind, const StoredMeasurement &row,
+                                                 const MeasurementState &s) const
+{
+    const Mode mode = modeOf(row.Nummer);
+    switch (kind) {
+    case Kind::Wirbelo:
+        if (mode == Mode::Wirbelo)
+            return wirbeloRow(row, s);
+        break;
+    case Kind::Ntg:
+        // A measurement without support phases gets no row but keeps its number.
+        if (isNtgNummer(row.Nummer) && !s.Stuetzphasen.empty())
+            return ntgRow(row, s, 0);
+        break;
+    case Kind::Sideways:
+        if (mode == Mode::Sideways)
+            return sidewaysRow(row, s, 0);
+        break;
+    case Kind::Cmj:
+        if (mode == Mode::Cmj)
+            return cmjRow(row, s, 0);
+        break;
+    }
+    return std::nullopt;
 }
 
 ListBuildResult MeasurementLists::wirbeloList(const std::vector<StoredMeasurement> &rows, Mode currentMode,
                                               const std::vector<qint64> &databaseMilliseconds) const
 {
-    if (m_log)
-        m_log->listStarted();
-    EvaluatedRows evaluated = evaluateRows(
-        m_settings, m_log != nullptr, threadsFor(rows.size()), rows, currentMode, false,
-        [this](const StoredMeasurement &row, const MeasurementState &s) -> std::optional<ListRow> {
-            if (modeOf(row.Nummer) != Mode::Wirbelo)
-                return std::nullopt;
-            return wirbeloRow(row, s);
-        });
-    if (m_log) {
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const EvaluatedRow &e = evaluated.rows[i];
-            m_log->databaseTime(i < databaseMilliseconds.size() ? databaseMilliseconds[i] : 0);
-            logLines(m_log, e);
-            m_log->datensatz(int(i) + 1, e.milliseconds, e.lastRecordIndex);
-        }
-        m_log->listFinished();
-    }
-    ListBuildResult res = assemble(evaluated, rows, 0);
-    keepLastRowCurrent(res, evaluated, rows.size());
-    return res;
+    return ListBuild(*this, Kind::Wirbelo, currentMode, rows, databaseMilliseconds).finish();
 }
 
 ListBuildResult MeasurementLists::cmjList(const std::vector<StoredMeasurement> &rows, Mode currentMode) const
 {
-    return numberedList(
-        rows, currentMode, [](int nummer) { return modeOf(nummer) == Mode::Cmj; }, LastRowCurrent,
-        [this](const StoredMeasurement &row, const MeasurementState &s) -> std::optional<ListRow> {
-            if (modeOf(row.Nummer) != Mode::Cmj)
-                return std::nullopt;
-            return cmjRow(row, s, 0); // numbered when assembled
-        });
+    return ListBuild(*this, Kind::Cmj, currentMode, rows).finish();
 }
 
 ListBuildResult MeasurementLists::ntgList(const std::vector<StoredMeasurement> &rows, Mode currentMode) const
 {
-    ListBuildResult res = numberedList(
-        rows, currentMode, isNtgNummer, FirstRowSelected,
-        [this](const StoredMeasurement &row, const MeasurementState &s) -> std::optional<ListRow> {
-            // A measurement without support phases gets no row but keeps its number.
-            if (!isNtgNummer(row.Nummer) || s.Stuetzphasen.empty())
-                return std::nullopt;
-            return ntgRow(row, s, 0); // numbered when assembled
-        });
-    res.showDetails = !res.rows.empty() && res.rows.front().subItems.value(3) == Dots;
-    return res;
+    return ListBuild(*this, Kind::Ntg, currentMode, rows).finish();
 }
 
 ListBuildResult MeasurementLists::sidewaysList(const std::vector<StoredMeasurement> &rows, Mode currentMode) const
 {
-    return numberedList(
-        rows, currentMode, [](int nummer) { return modeOf(nummer) == Mode::Sideways; }, FirstRowSelected,
-        [this](const StoredMeasurement &row, const MeasurementState &s) -> std::optional<ListRow> {
-            if (modeOf(row.Nummer) != Mode::Sideways)
-                return std::nullopt;
-            return sidewaysRow(row, s, 0); // numbered when assembled
-        });
+    return ListBuild(*this, Kind::Sideways, currentMode, rows).finish();
 }

@@ -2,7 +2,7 @@
 // The four measurement lists of the lower half (Wirbelo, NTG, sideways, CMJ). Each builder takes the rows
 // of the measurement query in order (newest first), evaluates every row once
 // and returns the list rows, which row is current afterwards and that row's
-// evaluated state.
+// evaluated state. ListBuild builds the same lists while their rows are read.
 
 #include "acquisition/MeasurementState.h"
 #include "acquisition/Mode.h"
@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QStringList>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 struct ListBuildResult {
@@ -38,6 +39,9 @@ struct ListBuildResult {
 
 class MeasurementLists {
 public:
+    // The four lists.
+    enum class Kind { Wirbelo, Ntg, Sideways, Cmj };
+
     MeasurementLists(const AppSettings &settings, const QLocale &locale);
 
     // The timing log every evaluation of the builders appends to (none by default).
@@ -45,8 +49,21 @@ public:
 
     // The builders evaluate the rows on several threads when there are
     // enough of them; the lists come out the same as from one thread.
-    // threads > 0 fixes the number of threads, 0 chooses by the row count.
+    // threads > 0 fixes the number of threads, 0 chooses by the row count
+    // (and a build whose rows are still being read uses every core).
     void setThreads(std::size_t threads) { m_threads = threads; }
+    // The threads a build of rowCount rows uses; without a count, the
+    // threads of a build whose rows are still being read.
+    std::size_t threadsFor(std::size_t rowCount) const;
+    std::size_t threadsForRowsToCome() const;
+
+    // The list row of an evaluated measurement in a list; none when the
+    // measurement has no row there (the numbered lists number their rows
+    // when they are put together).
+    std::optional<ListRow> listRow(Kind kind, const StoredMeasurement &row, const MeasurementState &s) const;
+    // The timing log (none by default).
+    Zeitprotokoll *zeitprotokoll() const { return m_log; }
+    const AppSettings &settings() const { return m_settings; }
 
     // Wirbelo list (rows with Nummer 1). The last row stays current. The
     // walk starts the timing log afresh; databaseMilliseconds[i] is the time
@@ -75,15 +92,6 @@ public:
     QString dateTimeText(const QDateTime &d) const;
 
 private:
-    // What the CMJ, NTG and sideways lists make current at the end.
-    enum AtTheEnd { LastRowCurrent, FirstRowSelected };
-    // The CMJ, NTG and sideways lists: the rows makeRow lists, numbered from
-    // the count of measurements that `numbered` takes (by Nummer) down; the
-    // evaluations' log lines in row order.
-    template <typename Numbered, typename MakeRow>
-    ListBuildResult numberedList(const std::vector<StoredMeasurement> &rows, Mode currentMode, Numbered numbered,
-                                 AtTheEnd atTheEnd, MakeRow makeRow) const;
-
     const AppSettings &m_settings;
     QLocale m_locale;
     Zeitprotokoll *m_log = nullptr;
@@ -92,7 +100,6 @@ private:
     DateTimePattern m_datePattern; // the short date format, taken apart once
     DateTimePattern m_timePattern; // m_timeFormat, taken apart once
 
-    std::size_t threadsFor(std::size_t rowCount) const;
     void appendDate(QString &out, const QDateTime &d) const;
     void appendTime(QString &out, const QDateTime &d) const;
 };

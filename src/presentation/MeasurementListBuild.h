@@ -9,6 +9,10 @@
 #include <optional>
 #include <vector>
 
+// The evaluation's list that shows a kind of measurement list (the NTG list
+// for a kind that is not a measurement list).
+MeasurementLists::Kind measurementListKind(ListKind kind);
+
 ListBuildResult buildMeasurementList(const MeasurementLists &lists, ListKind kind,
                                      const std::vector<StoredMeasurement> &rows, Mode mode,
                                      const std::vector<qint64> &readMilliseconds = {});

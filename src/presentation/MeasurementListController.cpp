@@ -5,6 +5,7 @@
 #include "acquisition/MeasurementState.h"
 #include "evaluation/Evaluator.h"
 #include "evaluation/JumpList.h"
+#include "evaluation/ListBuild.h"
 #include "evaluation/MeasurementLists.h"
 #include "evaluation/WirbeloEvaluation.h"
 #include "presentation/ListStore.h"
@@ -172,14 +173,41 @@ void MeasurementListController::Query1AfterScroll()
     DetachedHook<CursorHook<>> quiet(q2.AfterScroll);
     q2.Close();
     q2.SQL.setLines(MeasurementQueryText::listVariant(currentAthleteId(), modeNumber(mode)));
-    q2.Open();
 
-    std::vector<qint64> readMilliseconds;
-    const std::vector<StoredMeasurement> rows = allRows(q2, &readMilliseconds);
-    std::optional<ListBuildResult> built;
+    // The mode's list is built while its rows are read: other threads
+    // evaluate the rows already read while the cursor reads the next ones.
     // The Wirbelo list is rebuilt even without rows (it is never emptied otherwise).
+    std::optional<ListKind> list;
+    if (mode == Mode::Wirbelo)
+        list = ListKind::Wirbelo;
+    else if (known)
+        list = modeRow.list;
+    MeasurementLists lists(m_settings, m_locale);
+    lists.setZeitprotokoll(m_log);
+    std::optional<ListBuild> building;
+    if (list)
+        building.emplace(lists, measurementListKind(*list), mode);
+    StoredRowReader reader([&](StoredMeasurement row, qint64 readMilliseconds) {
+        building->add(std::move(row), readMilliseconds);
+    });
+    q2.Open(building ? &reader : nullptr);
+
+    std::optional<ListBuildResult> built;
+    std::vector<StoredMeasurement> cursorRows;
+    const std::vector<StoredMeasurement> *read = &cursorRows;
+    if (building && reader.readable()) {
+        built = building->finish();
+        read = &building->rows();
+    } else {
+        // Rows the reader could not take apart are read from the cursor, which names what is missing.
+        building.reset();
+        std::vector<qint64> readMilliseconds;
+        cursorRows = allRows(q2, &readMilliseconds);
+        if (list)
+            built = build(*list, cursorRows, mode, readMilliseconds);
+    }
+    const std::vector<StoredMeasurement> &rows = *read;
     if (mode == Mode::Wirbelo) {
-        built = build(ListKind::Wirbelo, rows, mode, readMilliseconds);
         selectCurrentRow(*built, rows);
         show(ListKind::Wirbelo, *built);
     }
@@ -210,7 +238,6 @@ void MeasurementListController::Query1AfterScroll()
             panels.hoppingAverages = modeRow.showsHoppingAverages;
         m_observer.setPanels(panels);
         if (modeRow.list != ListKind::Wirbelo) {
-            built = build(modeRow.list, rows, mode);
             selectCurrentRow(*built, rows);
             show(modeRow.list, *built);
         }

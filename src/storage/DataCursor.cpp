@@ -4,6 +4,7 @@
 #include "storage/ConcurrentChangeError.h"
 #include "storage/DatabaseError.h"
 #include "storage/FirebirdSelect.h"
+#include "storage/RowSink.h"
 #include "storage/TDataModule1.h"
 
 #include <QCoreApplication>
@@ -66,7 +67,7 @@ QSqlQuery DataCursor::runSelect(QStringList &names)
     return q;
 }
 
-bool DataCursor::readCommitted(QStringList &names, QList<QList<QVariant>> &rows)
+bool DataCursor::readCommitted(QStringList &names, QList<QList<QVariant>> &rows, RowSink *sink)
 {
     // A change the module's open transaction has not committed yet is only
     // seen inside that transaction, which the direct reader cannot join.
@@ -77,7 +78,7 @@ bool DataCursor::readCommitted(QStringList &names, QList<QList<QVariant>> &rows)
     const auto blobEnd = m_owner.connectionSettings().namesHost() ? FirebirdSelect::BlobEnd::EndStatus
                                                                   : FirebirdSelect::BlobEnd::StatedLength;
     FirebirdSelect::Result result =
-        FirebirdSelect::read(m_owner.database(), SQL.text(), int(m_calcFields.size()), blobEnd);
+        FirebirdSelect::read(m_owner.database(), SQL.text(), int(m_calcFields.size()), blobEnd, sink);
     switch (result.outcome) {
     case FirebirdSelect::Outcome::NotHandled:
         return false;
@@ -91,15 +92,19 @@ bool DataCursor::readCommitted(QStringList &names, QList<QList<QVariant>> &rows)
     return true;
 }
 
-void DataCursor::readInTransaction(QStringList &names, QList<QList<QVariant>> &rows)
+void DataCursor::readInTransaction(QStringList &names, QList<QList<QVariant>> &rows, RowSink *sink)
 {
     QSqlQuery q = runSelect(names);
+    if (sink)
+        sink->columns(names);
     const int n = int(names.size());
     while (q.next()) {
         QList<QVariant> row;
         row.reserve(n + m_calcFields.size());
         for (int i = 0; i < n; ++i)
             row.append(q.value(i));
+        if (sink)
+            sink->row(row);
         rows.append(std::move(row));
     }
     if (q.lastError().isValid())
@@ -107,14 +112,14 @@ void DataCursor::readInTransaction(QStringList &names, QList<QList<QVariant>> &r
     q.finish();
 }
 
-void DataCursor::Open()
+void DataCursor::Open(RowSink *sink)
 {
     if (Active())
         return;
     QStringList names;
     QList<QList<QVariant>> rows;
-    if (!readCommitted(names, rows))
-        readInTransaction(names, rows);
+    if (!readCommitted(names, rows, sink))
+        readInTransaction(names, rows, sink);
     // The rows are in memory: the read transaction ends here, so the next
     // open sees what other stations committed in the meantime.
     m_owner.endRead();

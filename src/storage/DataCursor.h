@@ -19,6 +19,7 @@
 #include <QVariant>
 
 class QSqlQuery;
+class RowSink;
 class TDataModule1;
 
 class DataCursor {
@@ -45,7 +46,9 @@ public:
     // The table this cursor changes rows of (needed for Append/Edit/Post/Delete).
     void setUpdateStatements(const UpdateStatements &statements);
 
-    void Open();
+    // With a sink, the sink also gets the columns and every row while they
+    // are read (the calculated fields come after the last row).
+    void Open(RowSink *sink = nullptr);
     void Close();
     bool Active() const { return m_state != State::Inactive; }
     State state() const { return m_state; }
@@ -97,9 +100,9 @@ private:
     // Reads all rows directly through the engine's client in a short
     // transaction of their own (the fast way for long lists); false when
     // they must be read in the module's transaction instead.
-    bool readCommitted(QStringList &names, QList<QList<QVariant>> &rows);
+    bool readCommitted(QStringList &names, QList<QList<QVariant>> &rows, RowSink *sink);
     // Reads all rows through the database layer in the module's transaction.
-    void readInTransaction(QStringList &names, QList<QList<QVariant>> &rows);
+    void readInTransaction(QStringList &names, QList<QList<QVariant>> &rows, RowSink *sink);
     int fieldIndex(const QString &field) const; // -1 when unknown
     int requireField(const QString &field) const;
     void setRows(const QStringList &names, QList<QList<QVariant>> rows);

@@ -1,5 +1,7 @@
 #include "storage/FirebirdSelect.h"
 
+#include "storage/RowSink.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -406,7 +408,7 @@ Result failed(const QSqlError &error)
 
 } // namespace
 
-Result read(const QSqlDatabase &db, const QString &sql, int spareColumns, BlobEnd blobEnd)
+Result read(const QSqlDatabase &db, const QString &sql, int spareColumns, BlobEnd blobEnd, RowSink *sink)
 {
     QSqlDriver *driver = db.driver();
     if (!db.isOpen() || !driver || driver->dbmsType() != QSqlDriver::Interbase)
@@ -453,6 +455,8 @@ Result read(const QSqlDatabase &db, const QString &sql, int spareColumns, BlobEn
 
     if (isc_dsql_execute(status.v, transaction.handle(), statement.handle(), SQL_DIALECT_V6, nullptr))
         return failed(engineError(status, "Unable to execute query", QSqlError::UnknownError));
+    if (sink)
+        sink->columns(result.names);
     ISC_STATUS fetched = 0;
     while ((fetched = isc_dsql_fetch(status.v, statement.handle(), SQL_DIALECT_V6, output.sqlda())) == 0) {
         QList<QVariant> row;
@@ -463,6 +467,8 @@ Result read(const QSqlDatabase &db, const QString &sql, int spareColumns, BlobEn
                 return failed(reader.error());
             row.append(std::move(value));
         }
+        if (sink)
+            sink->row(row);
         result.rows.append(std::move(row));
     }
     if (fetched != 100)

@@ -19,6 +19,7 @@
 #include <QVariant>
 
 class QSqlDatabase;
+class RowSink;
 
 namespace FirebirdSelect {
 
@@ -43,7 +44,9 @@ struct Result {
 enum class BlobEnd { StatedLength, EndStatus };
 
 // spareColumns: room reserved in every row for values the caller appends.
+// sink, when given, gets the columns and every row as soon as it is read
+// (before a failure that comes later; never when the outcome is NotHandled).
 Result read(const QSqlDatabase &db, const QString &sql, int spareColumns = 0,
-            BlobEnd blobEnd = BlobEnd::StatedLength);
+            BlobEnd blobEnd = BlobEnd::StatedLength, RowSink *sink = nullptr);
 
 } // namespace FirebirdSelect

@@ -4,7 +4,49 @@
 
 #include <QElapsedTimer>
 
+namespace StoredRows {
+
+// The columns of a units row, looked up once per walk rather than once per
+// value. The two columns added by the schema upgrade may be missing (-1).
+struct Columns {
+    template <typename ColumnOf>
+    explicit Columns(ColumnOf columnOf)
+        : id(columnOf(QStringLiteral("ID"))),
+          refId(columnOf(QStringLiteral("REF_ID"))),
+          nummer(columnOf(QStringLiteral("NUMMER"))),
+          datum(columnOf(QStringLiteral("DATUM"))),
+          bem(columnOf(QStringLiteral("BEM"))),
+          datenfeld(columnOf(QStringLiteral("DATENFELD"))),
+          reserve1(columnOf(QStringLiteral("RESERVE1"))),
+          countdown(columnOf(QStringLiteral("COUNTDOWN"))),
+          hoppingOpt(columnOf(QStringLiteral("HOPPINGOPT")))
+    {
+    }
+    // The columns of a cursor; a missing column raises the cursor's own error.
+    static Columns of(const DataCursor &c)
+    {
+        const Columns k([&](const QString &field) { return c.columnOf(field); });
+        for (const auto &[column, field] : k.required())
+            if (column < 0)
+                c.valueAt(0, field); // throws "field not found"
+        return k;
+    }
+    std::vector<std::pair<int, QString>> required() const
+    {
+        return {{id, QStringLiteral("ID")},       {refId, QStringLiteral("REF_ID")},
+                {nummer, QStringLiteral("NUMMER")}, {datum, QStringLiteral("DATUM")},
+                {bem, QStringLiteral("BEM")},       {datenfeld, QStringLiteral("DATENFELD")},
+                {reserve1, QStringLiteral("RESERVE1")}};
+    }
+    int id, refId, nummer, datum, bem, datenfeld, reserve1, countdown, hoppingOpt;
+};
+
+} // namespace StoredRows
+
 namespace {
+
+using StoredRows::Columns;
+
 std::optional<int> optionalInt(const FieldValue &v)
 {
     if (v.IsNull())
@@ -12,47 +54,28 @@ std::optional<int> optionalInt(const FieldValue &v)
     return v.AsInteger();
 }
 
-// The columns of a units row, looked up once per walk rather than once per
-// value. A missing column raises the cursor's own error; the two columns
-// added by the schema upgrade may be missing.
-struct Columns {
-    explicit Columns(const DataCursor &c)
-        : id(required(c, QStringLiteral("ID"))),
-          refId(required(c, QStringLiteral("REF_ID"))),
-          nummer(required(c, QStringLiteral("NUMMER"))),
-          datum(required(c, QStringLiteral("DATUM"))),
-          bem(required(c, QStringLiteral("BEM"))),
-          datenfeld(required(c, QStringLiteral("DATENFELD"))),
-          reserve1(required(c, QStringLiteral("RESERVE1"))),
-          countdown(c.columnOf(QStringLiteral("COUNTDOWN"))),
-          hoppingOpt(c.columnOf(QStringLiteral("HOPPINGOPT")))
-    {
-    }
-    static int required(const DataCursor &c, const QString &field)
-    {
-        const int column = c.columnOf(field);
-        if (column < 0)
-            c.valueAt(0, field); // throws "field not found"
-        return column;
-    }
-    int id, refId, nummer, datum, bem, datenfeld, reserve1, countdown, hoppingOpt;
-};
+// One row; value(column) gives a column's FieldValue.
+template <typename Value>
+StoredMeasurement readRow(const Columns &k, Value value)
+{
+    StoredMeasurement m;
+    m.ID = value(k.id).value().toLongLong();
+    m.REF_ID = value(k.refId).value().toLongLong();
+    m.Nummer = value(k.nummer).AsInteger();
+    m.Datum = value(k.datum).AsDateTime();
+    m.Bem = value(k.bem).AsString();
+    m.Datenfeld = value(k.datenfeld).AsBlob();
+    m.Reserve1 = value(k.reserve1).AsInteger();
+    if (k.countdown >= 0)
+        m.Countdown = optionalInt(value(k.countdown));
+    if (k.hoppingOpt >= 0)
+        m.HoppingOpt = optionalInt(value(k.hoppingOpt));
+    return m;
+}
 
 StoredMeasurement readRow(const DataCursor &c, const Columns &k, int row)
 {
-    StoredMeasurement m;
-    m.ID = c.valueAt(row, k.id).value().toLongLong();
-    m.REF_ID = c.valueAt(row, k.refId).value().toLongLong();
-    m.Nummer = c.valueAt(row, k.nummer).AsInteger();
-    m.Datum = c.valueAt(row, k.datum).AsDateTime();
-    m.Bem = c.valueAt(row, k.bem).AsString();
-    m.Datenfeld = c.valueAt(row, k.datenfeld).AsBlob();
-    m.Reserve1 = c.valueAt(row, k.reserve1).AsInteger();
-    if (k.countdown >= 0)
-        m.Countdown = optionalInt(c.valueAt(row, k.countdown));
-    if (k.hoppingOpt >= 0)
-        m.HoppingOpt = optionalInt(c.valueAt(row, k.hoppingOpt));
-    return m;
+    return readRow(k, [&](int column) { return c.valueAt(row, column); });
 }
 } // namespace
 
@@ -60,7 +83,7 @@ namespace StoredRows {
 
 StoredMeasurement read(const DataCursor &cursor, int row)
 {
-    return readRow(cursor, Columns(cursor), row);
+    return readRow(cursor, Columns::of(cursor), row);
 }
 
 std::vector<StoredMeasurement> readAll(const DataCursor &cursor, std::vector<qint64> *readMilliseconds)
@@ -69,7 +92,7 @@ std::vector<StoredMeasurement> readAll(const DataCursor &cursor, std::vector<qin
     // empty list, whatever its columns.
     if (readMilliseconds && cursor.RecordCount() == 0)
         return {};
-    const Columns columns(cursor);
+    const Columns columns = Columns::of(cursor);
     std::vector<StoredMeasurement> rows;
     rows.reserve(std::size_t(cursor.RecordCount()));
     QElapsedTimer clock;
@@ -84,3 +107,32 @@ std::vector<StoredMeasurement> readAll(const DataCursor &cursor, std::vector<qin
 }
 
 } // namespace StoredRows
+
+StoredRowReader::StoredRowReader(Handler handler) : m_handler(std::move(handler)) {}
+
+StoredRowReader::~StoredRowReader() = default;
+
+void StoredRowReader::columns(const QStringList &names)
+{
+    // The first column of a name, whatever its case, as the cursor finds it.
+    m_columns = std::make_unique<Columns>([&](const QString &field) {
+        for (int i = 0; i < names.size(); ++i)
+            if (names.at(i).compare(field, Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    });
+    m_readable = true;
+    for (const auto &[column, field] : m_columns->required())
+        m_readable = m_readable && column >= 0;
+    m_clock.start();
+}
+
+void StoredRowReader::row(const QList<QVariant> &values)
+{
+    if (!m_readable)
+        return;
+    StoredMeasurement m = readRow(*m_columns, [&](int column) { return FieldValue(values.at(column)); });
+    // The time since the previous row: fetching this one and its blob.
+    const qint64 milliseconds = m_clock.restart();
+    m_handler(std::move(m), milliseconds);
+}

@@ -2,12 +2,14 @@
 
 #include "evaluation/Evaluator.h"
 #include "evaluation/JumpList.h"
+#include "evaluation/ListBuild.h"
 #include "evaluation/MeasurementLists.h"
 #include "evaluation/WirbeloEvaluation.h"
 
 #include <QTest>
 #include <QRegularExpression>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -115,6 +117,7 @@ private slots:
     void smoothedFrequencyCurve();
     void parallelBuildEqualsSequential_data();
     void parallelBuildEqualsSequential();
+    void abandonedStreamedBuildStops();
 };
 
 void TestEvaluation::wirbeloSteadyStepping()
@@ -624,27 +627,72 @@ void TestEvaluation::parallelBuildEqualsSequential()
     std::vector<qint64> databaseMilliseconds;
     for (size_t i = 0; i < rows.size(); ++i)
         databaseMilliseconds.push_back(qint64(i % 5));
-    auto build = [&](int kind, size_t threadCount) {
+    // streamed: the rows are handed in one by one, as the cursor reads them,
+    // while the build's threads already evaluate the first ones.
+    auto build = [&](int kind, size_t threadCount, bool streamed) {
         MeasurementLists lists(settings, QLocale(QStringLiteral("de_DE")));
         lists.setThreads(threadCount);
         Zeitprotokoll log;
         log.Add(QStringLiteral("before"));
         lists.setZeitprotokoll(&log);
+        const MeasurementLists::Kind list = kind == 1   ? MeasurementLists::Kind::Wirbelo
+                                            : kind == 2 ? MeasurementLists::Kind::Ntg
+                                            : kind == 4 ? MeasurementLists::Kind::Sideways
+                                                        : MeasurementLists::Kind::Cmj;
+        const Mode mode = kind == 2 ? Mode::NtgSeries : modeOf(kind);
         ListBuildResult r;
-        switch (kind) {
-        case 1: r = lists.wirbeloList(rows, Mode::Wirbelo, databaseMilliseconds); break;
-        case 2: r = lists.ntgList(rows, Mode::NtgSeries); break;
-        case 4: r = lists.sidewaysList(rows, Mode::Sideways); break;
-        default: r = lists.cmjList(rows, Mode::Cmj); break;
+        std::vector<StoredMeasurement> handedIn;
+        if (streamed) {
+            ListBuild b(lists, list, mode);
+            for (size_t i = 0; i < rows.size(); ++i) {
+                b.add(rows[i], databaseMilliseconds[i]);
+                if (i % 7 == 0)
+                    std::this_thread::yield(); // the reader is sometimes slower than the threads
+            }
+            r = b.finish();
+            handedIn = b.rows();
+        } else {
+            switch (kind) {
+            case 1: r = lists.wirbeloList(rows, Mode::Wirbelo, databaseMilliseconds); break;
+            case 2: r = lists.ntgList(rows, Mode::NtgSeries); break;
+            case 4: r = lists.sidewaysList(rows, Mode::Sideways); break;
+            default: r = lists.cmjList(rows, Mode::Cmj); break;
+            }
+            handedIn = rows;
         }
-        return describe(r, log);
+        QString ids;
+        for (const StoredMeasurement &m : handedIn)
+            ids += QString::number(m.ID) + QLatin1Char(' ');
+        return describe(r, log) + QLatin1Char('\n') + ids;
     };
     for (int kind : {1, 2, 4, 5}) {
-        const QString sequential = build(kind, 1);
+        const QString sequential = build(kind, 1, false);
         if (kind == 1) // every row walked shows in the timing log
             QCOMPARE(sequential.count(QStringLiteral("Datensatz:")), int(rows.size()));
-        QCOMPARE(build(kind, size_t(threads)), sequential);
+        QCOMPARE(build(kind, size_t(threads), false), sequential);
+        QCOMPARE(build(kind, size_t(threads), true), sequential);
+        QCOMPARE(build(kind, 1, true), sequential);
     }
+}
+
+// A build left before its end (the cursor failed while reading) stops its
+// threads, which may be waiting for rows, and keeps nothing running.
+void TestEvaluation::abandonedStreamedBuildStops()
+{
+    const std::vector<StoredMeasurement> rows = mixedRows(40);
+    MeasurementLists lists(settings, QLocale(QStringLiteral("de_DE")));
+    lists.setThreads(4);
+    for (size_t handedIn : {size_t(0), size_t(5), size_t(16), rows.size()}) {
+        ListBuild b(lists, MeasurementLists::Kind::Ntg, Mode::NtgSeries);
+        for (size_t i = 0; i < handedIn; ++i)
+            b.add(rows[i]);
+    } // returns only when every thread of the build has stopped
+    // A build with nothing handed in gives the empty list.
+    ListBuild empty(lists, MeasurementLists::Kind::Wirbelo, Mode::Wirbelo);
+    const ListBuildResult r = empty.finish();
+    QVERIFY(r.rows.empty());
+    QCOMPARE(r.currentIndex, -1);
+    QVERIFY(empty.rows().empty());
 }
 
 QTEST_GUILESS_MAIN(TestEvaluation)

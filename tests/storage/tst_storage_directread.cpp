@@ -288,24 +288,43 @@ void TestStorageDirectRead::unitsGiveTheSameMeasurements()
     q2.Close();
     q2.SQL.setLines({QStringLiteral("select * from units"), QStringLiteral("order by Datum DESC")});
 
+    // Both reads hand every row on while reading, as the cursor holds it afterwards.
+    std::vector<StoredMeasurement> handedOn;
+    StoredRowReader reader([&](StoredMeasurement m, qint64) { handedOn.push_back(std::move(m)); });
+    const auto sameAsHandedOn = [&](const std::vector<StoredMeasurement> &rows) {
+        QVERIFY(reader.readable());
+        QCOMPARE(handedOn.size(), rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            QCOMPARE(handedOn[i].ID, rows[i].ID);
+            QCOMPARE(handedOn[i].Datum, rows[i].Datum);
+            QCOMPARE(handedOn[i].Bem, rows[i].Bem);
+            QCOMPARE(handedOn[i].Datenfeld, rows[i].Datenfeld);
+            QCOMPARE(handedOn[i].Countdown, rows[i].Countdown);
+            QCOMPARE(handedOn[i].HoppingOpt, rows[i].HoppingOpt);
+        }
+        handedOn.clear();
+    };
+
     // The module's open transaction keeps the read with the driver: the rows as before.
     data.beginWork();
     QVERIFY(data.transactionOpen());
-    q2.Open();
+    q2.Open(&reader);
     QVERIFY(!data.transactionOpen());
     const QStringList namesBefore = q2.FieldNames();
     const std::vector<StoredMeasurement> before = StoredRows::readAll(q2);
+    sameAsHandedOn(before);
     QStringList dauerBefore;
     for (int r = 0; r < q2.RecordCount(); ++r)
         dauerBefore.append(q2.valueAt(r, QStringLiteral("Dauer")).AsString());
     q2.Close();
 
     // No transaction open: the direct read.
-    q2.Open();
+    q2.Open(&reader);
     QVERIFY(!data.transactionOpen());
     QCOMPARE(q2.FieldNames(), namesBefore);
     std::vector<qint64> readMilliseconds;
     const std::vector<StoredMeasurement> after = StoredRows::readAll(q2, &readMilliseconds);
+    sameAsHandedOn(after);
     QCOMPARE(after.size(), std::size_t(4));
     QCOMPARE(before.size(), after.size());
     QCOMPARE(readMilliseconds.size(), after.size());
@@ -330,6 +349,17 @@ void TestStorageDirectRead::unitsGiveTheSameMeasurements()
     QCOMPARE(after[2].Datenfeld, bytes(9 * 7000));
     QVERIFY(!after[3].Countdown.has_value());
     QCOMPARE(after[1].HoppingOpt, std::optional<int>(40));
+
+    // A result without a measurement's columns: nothing is handed on, and
+    // reading the rows from the cursor names the missing column.
+    q2.Close();
+    q2.SQL.setLines({QStringLiteral("select ID, DATUM from units")});
+    q2.Open(&reader);
+    QVERIFY(!reader.readable());
+    QVERIFY(handedOn.empty());
+    QCOMPARE(q2.RecordCount(), 4);
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, StoredRows::readAll(q2));
+    q2.Close();
 }
 
 void TestStorageDirectRead::pendingInsertIsSeenByTheNextOpen()
