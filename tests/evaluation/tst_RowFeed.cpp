@@ -1,11 +1,11 @@
 // The hand-over of rows from the reading thread to the evaluating threads:
 // every row is taken exactly once, in whole blocks in increasing order, while
-// rows are still being added; a failing worker reaches the caller.
+// rows are still being added; a failing worker reaches the caller and stops
+// the hand-over.
 
 #include "evaluation/RowFeed.h"
 
 #include <QTest>
-#include <atomic>
 #include <mutex>
 #include <stdexcept>
 
@@ -15,6 +15,7 @@ private slots:
     void everyRowOnceInOrder_data();
     void everyRowOnceInOrder();
     void workerFailureReachesCaller();
+    void cancelledFeedHandsOutNothing();
 };
 
 namespace {
@@ -90,15 +91,9 @@ void TestRowFeed::everyRowOnceInOrder()
 void TestRowFeed::workerFailureReachesCaller()
 {
     RowFeed feed;
-    std::atomic<int> blocksAfterFailure{0};
-    std::atomic<bool> failed{false};
     FeedWorkers workers(feed, 2, [&](std::size_t, const RowBlock &block) {
-        if (failed)
-            ++blocksAfterFailure;
-        if (block.begin == 3 * RowBlock::MaxRows) {
-            failed = true;
+        if (block.begin == 3 * RowBlock::MaxRows)
             throw std::runtime_error("damaged row");
-        }
     });
     for (int i = 0; i < 1000; ++i)
         feed.add(row(i));
@@ -108,8 +103,23 @@ void TestRowFeed::workerFailureReachesCaller()
     } catch (const std::runtime_error &e) {
         QCOMPARE(QByteArray(e.what()), QByteArray("damaged row"));
     }
-    // The others stop soon: at most the blocks they had already taken.
-    QVERIFY(blocksAfterFailure <= 2);
+    // The failure cancelled the feed: no worker gets another block.
+    RowBlock block;
+    QVERIFY(!feed.next(block));
+}
+
+void TestRowFeed::cancelledFeedHandsOutNothing()
+{
+    RowFeed feed;
+    for (int i = 0; i < 40; ++i)
+        feed.add(row(i));
+    RowBlock block;
+    QVERIFY(feed.next(block));
+    QCOMPARE(block.count, RowBlock::MaxRows);
+    feed.cancel();
+    feed.add(row(99)); // ignored
+    QVERIFY(!feed.next(block));
+    QCOMPARE(feed.size(), std::size_t(40));
 }
 
 QTEST_GUILESS_MAIN(TestRowFeed)
