@@ -11,34 +11,34 @@ namespace StoredRows {
 struct Columns {
     template <typename ColumnOf>
     explicit Columns(ColumnOf columnOf)
-        : id(columnOf(QStringLiteral("ID"))),
-          refId(columnOf(QStringLiteral("REF_ID"))),
-          nummer(columnOf(QStringLiteral("NUMMER"))),
-          datum(columnOf(QStringLiteral("DATUM"))),
-          bem(columnOf(QStringLiteral("BEM"))),
-          datenfeld(columnOf(QStringLiteral("DATENFELD"))),
-          reserve1(columnOf(QStringLiteral("RESERVE1"))),
-          countdown(columnOf(QStringLiteral("COUNTDOWN"))),
-          hoppingOpt(columnOf(QStringLiteral("HOPPINGOPT")))
     {
+        const auto required = [&](const QString &field) {
+            const int column = columnOf(field);
+            if (column < 0 && missing.isEmpty())
+                missing = field;
+            return column;
+        };
+        id = required(QStringLiteral("ID"));
+        refId = required(QStringLiteral("REF_ID"));
+        nummer = required(QStringLiteral("NUMMER"));
+        datum = required(QStringLiteral("DATUM"));
+        bem = required(QStringLiteral("BEM"));
+        datenfeld = required(QStringLiteral("DATENFELD"));
+        reserve1 = required(QStringLiteral("RESERVE1"));
+        countdown = columnOf(QStringLiteral("COUNTDOWN"));
+        hoppingOpt = columnOf(QStringLiteral("HOPPINGOPT"));
     }
     // The columns of a cursor; a missing column raises the cursor's own error.
     static Columns of(const DataCursor &c)
     {
         const Columns k([&](const QString &field) { return c.columnOf(field); });
-        for (const auto &[column, field] : k.required())
-            if (column < 0)
-                c.valueAt(0, field); // throws "field not found"
+        if (!k.missing.isEmpty())
+            c.valueAt(0, k.missing); // throws "field not found"
         return k;
     }
-    std::vector<std::pair<int, QString>> required() const
-    {
-        return {{id, QStringLiteral("ID")},       {refId, QStringLiteral("REF_ID")},
-                {nummer, QStringLiteral("NUMMER")}, {datum, QStringLiteral("DATUM")},
-                {bem, QStringLiteral("BEM")},       {datenfeld, QStringLiteral("DATENFELD")},
-                {reserve1, QStringLiteral("RESERVE1")}};
-    }
-    int id, refId, nummer, datum, bem, datenfeld, reserve1, countdown, hoppingOpt;
+    int id = -1, refId = -1, nummer = -1, datum = -1, bem = -1, datenfeld = -1, reserve1 = -1, countdown = -1,
+        hoppingOpt = -1;
+    QString missing; // the first required column the result lacks
 };
 
 } // namespace StoredRows
@@ -121,9 +121,7 @@ void StoredRowReader::columns(const QStringList &names)
                 return i;
         return -1;
     });
-    m_readable = true;
-    for (const auto &[column, field] : m_columns->required())
-        m_readable = m_readable && column >= 0;
+    m_readable = m_columns->missing.isEmpty();
     m_clock.start();
 }
 
